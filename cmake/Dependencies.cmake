@@ -1,0 +1,16 @@
+find_package(Threads REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET
+                  sdl2 SDL2_image SDL2_ttf glesv2 openal sndfile sqlite3 pugixml libcurl)
+
+# FindJNI finds no JDK by itself on Debian, so it is shown the one that javac belongs to.
+find_package(Java 17 REQUIRED COMPONENTS Development)
+file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
+cmake_path(GET javac PARENT_PATH java_bin)
+cmake_path(GET java_bin PARENT_PATH JAVA_HOME)
+find_package(JNI REQUIRED COMPONENTS JVM)
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)

@@ -1,0 +1,82 @@
+#include "platform/stage/base/Log.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+namespace stage {
+namespace {
+
+std::atomic<LogLevel> threshold = LogLevel::Warn;
+
+struct Redirection {
+    std::mutex mutex;
+    LogSink sink;
+};
+
+/// Never destroyed, since the Java side's threads may log while the process exits.
+Redirection& redirection() {
+    static auto* const instance = new Redirection;
+    return *instance;
+}
+
+char initialOf(LogLevel level) {
+    return "VDIWEA"[static_cast<int>(level) - static_cast<int>(LogLevel::Verbose)];
+}
+
+} // namespace
+
+void log(LogLevel level, std::string_view tag, std::string_view message) {
+    auto& [mutex, sink] = redirection();
+    const std::scoped_lock lock(mutex);
+    if (sink) {
+        sink(level, tag, message);
+    } else if (level >= threshold) {
+        std::string line{initialOf(level), '/'};
+        line.append(tag).append(": ").append(message).append("\n");
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    }
+}
+
+void setLogLevel(LogLevel level) {
+    threshold = level;
+}
+
+LogLevel logLevel() {
+    return threshold;
+}
+
+void setLogSink(LogSink sink) {
+    const std::scoped_lock lock(redirection().mutex);
+    redirection().sink = std::move(sink);
+}
+
+bool check(bool holds, std::source_location where) {
+    if (!holds) {
+        log(LogLevel::Error, AssertionTag,
+            format("%s function:%s line:%d", where.file_name(), where.function_name(),
+                   static_cast<int>(where.line())));
+    }
+    return holds;
+}
+
+void reportAsset(std::string_view name, std::string_view problem) {
+    log(LogLevel::Error, AssetTag, std::string(name).append(": ").append(problem));
+}
+
+std::string format(const char* pattern, ...) {
+    std::va_list arguments;
+    va_start(arguments, pattern);
+    const int length = std::vsnprintf(nullptr, 0, pattern, arguments);
+    va_end(arguments);
+
+    std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
+    va_start(arguments, pattern);
+    std::vsnprintf(text.data(), text.size() + 1, pattern, arguments);
+    va_end(arguments);
+    return text;
+}
+
+} // namespace stage
