@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/stage/base/Color.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace stage {
+
+/// A size in whole pixels.
+struct Extent {
+    int width = 0;
+    int height = 0;
+
+    constexpr bool operator==(const Extent&) const = default;
+};
+
+/// Pixels in memory, row by row from the top, with alpha not premultiplied.
+class Image {
+public:
+    Image() = default;
+    explicit Image(Extent extent, Color fill = {0, 0, 0, 0});
+
+    /// Takes the bytes of a PNG or JPEG file. Nothing when they are neither, or damaged.
+    static std::optional<Image> decode(std::string_view bytes);
+
+    /// The size that a PNG or JPEG file declares. Reads only its header.
+    static std::optional<Extent> measure(const std::filesystem::path& file);
+
+    bool savePng(const std::filesystem::path& file) const;
+
+    Extent extent() const { return extent_; }
+    int width() const { return extent_.width; }
+    int height() const { return extent_.height; }
+
+    std::span<Color> pixels() { return pixels_; }
+    std::span<const Color> pixels() const { return pixels_; }
+    Color& at(int x, int y) { return pixels_[indexOf(x, y)]; }
+    Color at(int x, int y) const { return pixels_[indexOf(x, y)]; }
+
+private:
+    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * extent_.width + x; }
+
+    Extent extent_;
+    std::vector<Color> pixels_;
+};
+
+} // namespace stage

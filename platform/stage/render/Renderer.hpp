@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/stage/base/Current.hpp"
+#include "platform/stage/base/Object.hpp"
+#include "platform/stage/render/GpuHandle.hpp"
+#include "platform/stage/render/Image.hpp"
+#include "platform/stage/render/Paint.hpp"
+
+#include <functional>
+
+namespace stage {
+
+struct DrawState;
+
+/// The custom event that follows the loss of the drawing context. Textures and programs restore themselves.
+inline constexpr std::string_view RendererRecreatedEvent = "event_renderer_recreated";
+
+/// The pixels that a picture takes up in a window or a target, from the bottom left.
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    Extent extent;
+
+    constexpr bool operator==(const Viewport&) const = default;
+};
+
+/// Draws in the order of the calls. Neighbours with the same texture and material share one draw call,
+/// whatever their tint and blend.
+class Renderer : public Current<Renderer> {
+public:
+    using Drawing = std::function<void()>;
+
+    /// `openContext` makes a drawing context current. It is not called until something needs one.
+    explicit Renderer(std::function<void()> openContext);
+    ~Renderer();
+
+    /// Fills `area`, which is in the space that `state` maps to the world, with `paint` times the tint.
+    void fill(const DrawState& state, const Rect& area, const Paint& paint = {});
+
+    /// Fills only a polygon, given in fractions of `area`. All of it must be in sight of its first corner.
+    void fillPolygon(const DrawState& state, const Rect& area, std::span<const Vec2> corners,
+                     const Paint& paint = {});
+
+    /// Runs `content`, showing only what falls inside an upright rectangle in world points. Clips nest.
+    void clipToRect(const Rect& world, const Drawing& content);
+
+    /// Runs `content`, showing only what falls on the areas that `shape` fills, whatever their colour.
+    void clipToShape(const Drawing& shape, const Drawing& content);
+
+    /// How many pixels a world point spans in what is being drawn.
+    float pixelsPerPoint() const;
+
+    /// Clears the window to black and shows in `viewport` what `content` draws within `view`.
+    void drawFrame(const Viewport& viewport, const Rect& view, const Drawing& content);
+
+    /// The same on a transparent render target of that size. Not for use while drawing. The image is empty
+    /// when no such target can be made.
+    Image drawToImage(Extent extent, const Rect& view, const Drawing& content);
+
+    /// Hands the pixels of the next frame to `receiver` as soon as they are drawn.
+    void readNextFrame(std::function<void(Image)> receiver);
+
+    /// Of the last frame or image.
+    int drawCalls() const { return drawCalls_; }
+
+    /// For whoever is about to call the graphics library.
+    void requireContext();
+
+    /// To be called as the context is destroyed. The next use opens another.
+    void forgetContext();
+
+private:
+    struct Vertex;
+
+    void drawPass(const Viewport& viewport, const Rect& view, Color background, const Drawing& content);
+    bool prepare(const Paint& paint, Color tint, std::size_t vertices);
+    void flush();
+    void send();
+    void setScissor(const std::optional<Rect>& world);
+    void stampShape(const Drawing& shape, int step);
+
+    std::function<void()> openContext_;
+    bool hasContext_ = false;
+    GpuHandle vertexBuffer_;
+    GpuHandle indexBuffer_;
+    Ref<Texture> white_;
+
+    Viewport viewport_;
+    Rect view_;
+    std::optional<Rect> scissor_;
+    int shapeDepth_ = 0;
+    bool stamping_ = false;
+
+    std::vector<Vertex> vertices_; ///< Four to a quadrilateral.
+    Ref<Texture> texture_;
+    Ref<Material> material_;
+    bool translucent_ = false;
+
+    int drawCalls_ = 0;
+    std::vector<std::function<void(Image)>> frameReceivers_;
+};
+
+} // namespace stage

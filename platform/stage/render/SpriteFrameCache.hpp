@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/stage/base/Current.hpp"
+#include "platform/stage/render/SpriteFrame.hpp"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace stage {
+
+using SpriteSheet = std::map<std::string, Ref<SpriteFrame>, std::less<>>;
+
+/// The frames of a sheet or an atlas by name, kept in no cache. Nothing, and reported, when the file or its
+/// picture is missing or malformed.
+std::optional<SpriteSheet> readSpriteSheet(std::string_view file);
+
+/// The frames of every sheet that was added, by name.
+class SpriteFrameCache : public Current<SpriteFrameCache> {
+public:
+    SpriteFrameCache() = default;
+
+    /// Reads a sheet, unless that was done before. A name that is taken keeps its first frame.
+    void addSheet(std::string_view file);
+
+    /// Null when there is no such frame.
+    SpriteFrame* find(std::string_view name) const;
+
+    /// As `find`, for a frame that ought to be there: a missing one is reported.
+    SpriteFrame* get(std::string_view name) const;
+
+private:
+    SpriteSheet frames_;
+    std::set<std::string, std::less<>> sheets_;
+};
+
+} // namespace stage

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/stage/base/Current.hpp"
+#include "platform/stage/render/Texture.hpp"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace stage {
+
+/// Keeps each picture once, for as long as the engine lives.
+class TextureCache : public Current<TextureCache> {
+public:
+    using Key = std::array<std::uint32_t, 4>;
+
+    TextureCache() = default;
+
+    /// The picture of an asset name or a full path. Null, and reported, when it is missing or no picture.
+    Texture* load(std::string_view file);
+
+    /// Keeps `image` under `name`, in place of whatever had that name.
+    Texture* add(std::string name, Image image);
+
+    /// What `add` keeps under `name`, or null.
+    Texture* find(std::string_view name) const;
+
+    /// Sets one quarter of the key of encrypted pictures. The desktop's are baked in the clear, so the key is
+    /// only kept.
+    void setKeyPart(std::size_t index, std::uint32_t value) { key_.at(index) = value; }
+    const Key& key() const { return key_; }
+
+private:
+    using Textures = std::map<std::string, Ref<Texture>, std::less<>>;
+
+    Textures byPath_;
+    Textures byName_;
+    Key key_{};
+};
+
+} // namespace stage
