@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace stage {
+
+/// Names one playing of a sound, and is never used twice.
+using SoundId = unsigned;
+inline constexpr SoundId NoSound = 0;
+
+enum class SoundKind { Effect, Music };
+
+struct Playback {
+    bool loop = false;
+    float pitch = 1; ///< A factor on the speed.
+    float pan = 0;   ///< From -1, left, to 1, right.
+    float gain = 1;
+};
+
+/// Where `Audio` sends its sounds, each given by the full path of its file. This base is silence, in which
+/// every sound is over at once.
+class Speaker {
+public:
+    /// The default sound device or, with one warning, silence.
+    static std::unique_ptr<Speaker> open();
+
+    virtual ~Speaker() = default;
+
+    virtual void prepareEffect(const std::string& /*path*/) {}
+    virtual void start(SoundId, const std::string& /*path*/, SoundKind, const Playback&) {}
+
+    /// These take only sounds that were started and not yet stopped. Every sound is stopped in the end, also
+    /// one that is over.
+    virtual void setGain(SoundId, float) {}
+    virtual void setPaused(SoundId, bool) {}
+    virtual bool isOver(SoundId) const { return true; }
+    virtual void stop(SoundId) {}
+};
+
+} // namespace stage
