@@ -39,8 +39,6 @@ public:
 private:
     struct Request;
 
-    void finish(const Request& request, const HttpReply& reply);
-
     HttpLimits limits_;
     std::map<const Request*, std::shared_ptr<Request>> requests_;
 };

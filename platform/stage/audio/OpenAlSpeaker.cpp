@@ -1,0 +1,167 @@
+#include "platform/stage/audio/OpenAlSpeaker.hpp"
+
+#include "platform/stage/audio/Samples.hpp"
+#include "platform/stage/base/Log.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace stage {
+namespace {
+
+ALuint loadBuffer(const std::string& path, SoundKind kind) {
+    // Only a sound of one channel can be panned.
+    const auto samples = Samples::decode(path, kind == SoundKind::Music ? 2 : 1);
+    ALuint buffer = AL_NONE;
+    if (samples) {
+        const std::span data(samples->interleaved);
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, samples->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.data(),
+                     static_cast<ALsizei>(data.size_bytes()), samples->rate);
+    }
+    return buffer;
+}
+
+ALuint makeSource(const Playback& playback) {
+    ALuint source = AL_NONE;
+    alGenSources(1, &source);
+    alSourcei(source, AL_LOOPING, playback.loop ? AL_TRUE : AL_FALSE);
+    alSourcef(source, AL_PITCH, playback.pitch);
+    alSourcef(source, AL_GAIN, playback.gain);
+
+    // On a circle in front of the listener, so that panning leaves the loudness alone.
+    const float pan = std::clamp(playback.pan, -1.0f, 1.0f);
+    alSource3f(source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));
+    return source;
+}
+
+/// When all sources are taken, a sound gets none and counts as over.
+ALint stateOf(ALuint source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state;
+}
+
+} // namespace
+
+std::unique_ptr<Speaker> Speaker::open() {
+    if (auto speaker = OpenAlSpeaker::on(alcOpenDevice(nullptr))) {
+        return speaker;
+    }
+    log(LogLevel::Warn, StageTag, "no sound device: going on in silence");
+    return std::make_unique<Speaker>();
+}
+
+std::unique_ptr<OpenAlSpeaker> OpenAlSpeaker::on(ALCdevice* device, const ALCint* attributes) {
+    if (device == nullptr) {
+        return nullptr;
+    }
+    ALCcontext* const context = alcCreateContext(device, attributes);
+    if (context == nullptr) {
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    alcMakeContextCurrent(context);
+    return std::make_unique<OpenAlSpeaker>(context);
+}
+
+OpenAlSpeaker::OpenAlSpeaker(ALCcontext* context)
+    : context_(context), decoder_([this](const std::stop_token& stop) { decodeUntil(stop); }) {}
+
+OpenAlSpeaker::~OpenAlSpeaker() {
+    decoder_.request_stop();
+    decoder_.join();
+    for (const auto& [id, voice] : voices_) {
+        alDeleteSources(1, &voice.source);
+    }
+    for (const auto& [key, clip] : clips_) {
+        const ALuint buffer = clip.buffer.value_or(AL_NONE);
+        alDeleteBuffers(1, &buffer);
+    }
+    ALCdevice* const device = alcGetContextsDevice(context_);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+    alcCloseDevice(device);
+}
+
+void OpenAlSpeaker::prepareEffect(const std::string& path) {
+    const std::scoped_lock lock(mutex_);
+    request(path, SoundKind::Effect);
+}
+
+void OpenAlSpeaker::start(SoundId id, const std::string& path, SoundKind kind, const Playback& playback) {
+    const std::scoped_lock lock(mutex_);
+    update(voices_[id] = {&request(path, kind), makeSource(playback)});
+}
+
+void OpenAlSpeaker::setGain(SoundId id, float gain) {
+    const std::scoped_lock lock(mutex_);
+    alSourcef(voices_.at(id).source, AL_GAIN, gain);
+}
+
+void OpenAlSpeaker::setPaused(SoundId id, bool paused) {
+    const std::scoped_lock lock(mutex_);
+    Voice& voice = voices_.at(id);
+    voice.paused = paused;
+    update(voice);
+}
+
+bool OpenAlSpeaker::isOver(SoundId id) const {
+    const std::scoped_lock lock(mutex_);
+    const Voice& voice = voices_.at(id);
+    return voice.clip->buffer == ALuint{AL_NONE} || stateOf(voice.source) == AL_STOPPED;
+}
+
+void OpenAlSpeaker::stop(SoundId id) {
+    const std::scoped_lock lock(mutex_);
+    alDeleteSources(1, &voices_.at(id).source);
+    voices_.erase(id);
+}
+
+void OpenAlSpeaker::waitForDecoder() const {
+    std::unique_lock lock(mutex_);
+    queueChanged_.wait(lock, [this] { return undecoded_.empty(); });
+}
+
+const OpenAlSpeaker::Clip& OpenAlSpeaker::request(const std::string& path, SoundKind kind) {
+    const auto [entry, isNew] = clips_.try_emplace({path, kind}, Clip{path, kind, {}});
+    if (isNew) {
+        undecoded_.push_back(&entry->second);
+        queueChanged_.notify_all();
+    }
+    return entry->second;
+}
+
+void OpenAlSpeaker::decodeUntil(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (queueChanged_.wait(lock, stop, [this] { return !undecoded_.empty(); }) && !stop.stop_requested()) {
+        Clip& clip = *undecoded_.front();
+        lock.unlock();
+        const ALuint buffer = loadBuffer(clip.path, clip.kind);
+        lock.lock();
+
+        clip.buffer = buffer;
+        for (const auto& [id, voice] : voices_) {
+            update(voice);
+        }
+        undecoded_.pop_front();
+        queueChanged_.notify_all();
+    }
+}
+
+/// Brings the source into the state that the voice asks for, as far as its clip allows.
+void OpenAlSpeaker::update(const Voice& voice) {
+    const ALuint buffer = voice.clip->buffer.value_or(AL_NONE);
+    const ALint state = stateOf(voice.source);
+    if (voice.paused) {
+        alSourcePause(voice.source);
+    } else if (state == AL_PAUSED) {
+        alSourcePlay(voice.source);
+    } else if (state == AL_INITIAL && buffer != AL_NONE) {
+        alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcePlay(voice.source);
+    }
+}
+
+} // namespace stage

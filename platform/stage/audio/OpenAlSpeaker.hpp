@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/stage/audio/Speaker.hpp"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace stage {
+
+/// Plays through OpenAL. Files are decoded on a thread of its own and then kept; a sound that has to wait for
+/// that begins when it is done. Not a public header.
+class OpenAlSpeaker final : public Speaker {
+public:
+    /// Takes over the device. Null when there is none, or it refuses a context with these attributes.
+    static std::unique_ptr<OpenAlSpeaker> on(ALCdevice* device, const ALCint* attributes = nullptr);
+
+    /// Takes over the context, which must be current, and its device.
+    explicit OpenAlSpeaker(ALCcontext* context);
+    ~OpenAlSpeaker() override;
+
+    void prepareEffect(const std::string& path) override;
+    void start(SoundId id, const std::string& path, SoundKind kind, const Playback& playback) override;
+    void setGain(SoundId id, float gain) override;
+    void setPaused(SoundId id, bool paused) override;
+    bool isOver(SoundId id) const override;
+    void stop(SoundId id) override;
+
+    /// Returns when all that was asked for so far is decoded.
+    void waitForDecoder() const;
+
+private:
+    struct Clip {
+        std::string path;
+        SoundKind kind;
+        std::optional<ALuint> buffer; ///< Empty until decoded, and `AL_NONE` if that failed.
+    };
+
+    struct Voice {
+        const Clip* clip;
+        ALuint source;
+        bool paused = false;
+    };
+
+    const Clip& request(const std::string& path, SoundKind kind);
+    void decodeUntil(const std::stop_token& stop);
+    static void update(const Voice& voice);
+
+    ALCcontext* context_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable_any queueChanged_;
+    std::map<std::pair<std::string, SoundKind>, Clip> clips_;
+    std::deque<Clip*> undecoded_;
+    std::map<SoundId, Voice> voices_;
+    std::jthread decoder_;
+};
+
+} // namespace stage
