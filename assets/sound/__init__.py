@@ -1,0 +1,1 @@
+"""The synthesiser that makes every effect and both pieces of music."""
