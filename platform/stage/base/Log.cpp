@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdarg>
 #include <cstdio>
 #include <mutex>
 
@@ -69,13 +68,19 @@ void reportAsset(std::string_view name, std::string_view problem) {
 std::string format(const char* pattern, ...) {
     std::va_list arguments;
     va_start(arguments, pattern);
-    const int length = std::vsnprintf(nullptr, 0, pattern, arguments);
+    std::string text = vformat(pattern, arguments);
     va_end(arguments);
+    return text;
+}
+
+std::string vformat(const char* pattern, std::va_list arguments) {
+    std::va_list measured;
+    va_copy(measured, arguments);
+    const int length = std::vsnprintf(nullptr, 0, pattern, measured);
+    va_end(measured);
 
     std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
-    va_start(arguments, pattern);
     std::vsnprintf(text.data(), text.size() + 1, pattern, arguments);
-    va_end(arguments);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdarg>
 #include <functional>
 #include <source_location>
 #include <string>
@@ -34,5 +35,6 @@ void reportAsset(std::string_view name, std::string_view problem);
 
 /// `printf` into a string.
 [[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);
+[[gnu::format(printf, 1, 0)]] std::string vformat(const char* pattern, std::va_list arguments);
 
 } // namespace stage

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <atomic>
+
+namespace qo::core {
+
+/// A lock that never sleeps, for guarding a few field updates. Works with `std::scoped_lock`.
+class SpinLock {
+public:
+    void lock() noexcept {
+        while (held_.test_and_set(std::memory_order_acquire)) {
+        }
+    }
+
+    void unlock() noexcept { held_.clear(); }
+
+private:
+    std::atomic_flag held_;
+};
+
+} // namespace qo::core
