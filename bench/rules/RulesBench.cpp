@@ -57,7 +57,8 @@ void firstTurnAgainstReference(benchmark::State& state) {
     while (state.KeepRunningBatch(std::ssize(tables))) {
         for (const PokerMetaData& table : tables) {
             fast += timeDecision(ai, table, 1, AILevel::Logic);
-            stepByStep += microsecondsOf([&] { return support::reference::withStatistics(ai.getStatistics()); });
+            stepByStep +=
+                microsecondsOf([&] { return support::reference::withStatistics(ai.getStatistics()); });
         }
     }
     state.counters["decision_us"] = {fast, benchmark::Counter::kAvgIterations};

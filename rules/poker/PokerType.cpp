@@ -16,6 +16,19 @@ bool checkWithPair(CardCollection cards, CardCollection& out, unsigned groupSize
     return found;
 }
 
+/// Two pairs, a pair or a high card, for a set with nothing better. Nine hands in ten end here, and
+/// counting their pairs is much quicker than a branch that cannot be predicted.
+PokerType classifyByPairs(CardCollection cards, CardCollection& best) {
+    static constexpr std::array TypeByPairs{PokerType::HighCard, PokerType::Pair, PokerType::TwoPairs};
+
+    const RankSet paired = ranksWithAtLeast(cards, 2);
+    const RankSet lowestTwo = paired - withoutLowestBit(withoutLowestBit(paired));
+    const unsigned pairs = countRanks(lowestTwo);
+    const std::array bestByPairs{cards.highest(1), cardsOfRanks(cards, lowestTwo)};
+    best = bestByPairs[pairs > 0 ? 1 : 0];
+    return TypeByPairs[pairs];
+}
+
 } // namespace
 
 bool checkSameRank(CardCollection cards, CardCollection& out, unsigned count) {
@@ -112,14 +125,11 @@ void findHighCard(CardCollection cards, CardCollection& out, unsigned count) {
     if (checkSameRank(cards, best, 3)) {
         return PokerType::ThreeOfAKind;
     }
-    if (checkTwoPairs(cards, best)) {
-        return PokerType::TwoPairs;
+    if (cards.isEmpty()) {
+        findHighCard(cards, best, 1);
+        return PokerType::HighCard;
     }
-    if (checkSameRank(cards, best, 2)) {
-        return PokerType::Pair;
-    }
-    findHighCard(cards, best, 1);
-    return PokerType::HighCard;
+    return classifyByPairs(cards, best);
 }
 
 } // namespace engine::poker

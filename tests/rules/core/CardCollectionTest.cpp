@@ -42,7 +42,8 @@ TEST(CardCollection, IsPrintedWithItsMask) {
 TEST(StaticVector, RefusesToReadPastItsCountOrGrowPastItsCapacity) {
     engine::StaticVector<int, 3> list{4, 2};
     EXPECT_EQ(list.at(1), 2);
-    EXPECT_THAT([&] { list.at(2); }, testing::ThrowsMessage<std::out_of_range>(testing::StrEq("static_vector")));
+    EXPECT_THAT([&] { list.at(2); },
+                testing::ThrowsMessage<std::out_of_range>(testing::StrEq("static_vector")));
     list.push_back(7);
     EXPECT_THROW(list.push_back(8), std::length_error);
     EXPECT_THAT(list, ElementsAre(4, 2, 7));

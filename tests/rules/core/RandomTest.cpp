@@ -22,7 +22,9 @@ TEST(Random, RangesIncludeBothEnds) {
 }
 
 TEST(Random, ReturnsToTheSystemWhenTheSourceIsGone) {
-    { const support::ScopedRandom constant([] { return 4U; }); }
+    {
+        const support::ScopedRandom constant([] { return 4U; });
+    }
     EXPECT_GT((std::set{Random::next(), Random::next(), Random::next(), Random::next()}).size(), 1U);
 
     Random::seed48(1);

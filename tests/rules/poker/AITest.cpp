@@ -54,7 +54,8 @@ TEST_F(ComputerPlayer, StatisticsAgreeWithTheReferenceOnDealtTables) {
         ASSERT_EQ(stat.certaintyOpen, expected.certaintyOpen);
         for (const unsigned seat : {0, 1}) {
             for (const bool openOnly : {false, true}) {
-                ASSERT_EQ(mayHaveStraight(stat, seat, openOnly), reference::canMakeStraight(stat, seat, openOnly));
+                ASSERT_EQ(mayHaveStraight(stat, seat, openOnly),
+                          reference::canMakeStraight(stat, seat, openOnly));
                 ASSERT_EQ(mayHaveFlush(stat, seat, openOnly), reference::canMakeFlush(stat, seat, openOnly));
             }
         }

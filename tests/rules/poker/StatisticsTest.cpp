@@ -63,8 +63,8 @@ TEST(Statistics, TheHypothesisAgreesWithTheReferenceOnShortLists) {
 
 TEST(Statistics, AShapeNeedsTwoCardsThatFitTogether) {
     const std::tuple<CardCollection, bool, bool> cardsStraightFlush[] = {
-        {"7s Jd"_cards, true, false},  {"7s Qs"_cards, false, true},   {"8s 8d"_cards, false, false},
-        {"8s"_cards, false, false},    {"8c 9c Tc"_cards, true, true}, {"8c 9c Ad"_cards, false, false},
+        {"7s Jd"_cards, true, false}, {"7s Qs"_cards, false, true},   {"8s 8d"_cards, false, false},
+        {"8s"_cards, false, false},   {"8c 9c Tc"_cards, true, true}, {"8c 9c Ad"_cards, false, false},
     };
     for (const auto& [cards, straight, flush] : cardsStraightFlush) {
         EXPECT_EQ(mayHaveStraight(cards), straight) << testing::PrintToString(cards);

@@ -31,7 +31,7 @@ struct Spot {
     CardCollection hidden = "7s"_cards;
     CardCollection enemyOpen = "7d Ac"_cards;
     CardCollection pool = Deck;
-    Codes history;
+    Codes history = {};
 };
 
 struct Case {
@@ -43,7 +43,9 @@ struct Case {
 };
 
 PokerDataStatistical statisticsOf(const Spot& spot) {
-    const auto outlook = [&](int index) { return Comparison(std::string_view("WLNX").find(spot.outlook[index])); };
+    const auto outlook = [&](int index) {
+        return Comparison(std::string_view("WLNX").find(spot.outlook[index]));
+    };
     PokerDataStatistical stat{.playerId = 1,
                               .hypothesis = outlook(2),
                               .certainty = outlook(0),
@@ -73,98 +75,102 @@ void expectDecisions(PokerAIOutput (*conclude)(const PokerDataStatistical&), con
 
 /// A high card in the second turn, with an open straight draw.
 Spot lowCard(CardCollection hidden, ChipType bet, CardCollection pool = Deck) {
-    return {.outlook = "WWW", .bet = bet, .turn = 2, .open = "8s 9d Tc"_cards, .hidden = hidden, .pool = pool};
+    return {
+        .outlook = "WWW", .bet = bet, .turn = 2, .open = "8s 9d Tc"_cards, .hidden = hidden, .pool = pool};
 }
 
 Spot againstRaiser(CardCollection enemyOpen, Codes history = Raising, CardCollection pool = Deck) {
-    return {.outlook = "WWN", .circles = 1, .enemyOpen = enemyOpen, .pool = pool, .history = std::move(history)};
+    return {
+        .outlook = "WWN", .circles = 1, .enemyOpen = enemyOpen, .pool = pool, .history = std::move(history)};
 }
 
 TEST(Strategies, TheNewbieLooksOnlyAtWhoIsAhead) {
     expectDecisions(concludeNewbie, {
-        {{"WLL", 1, 1}, {0}, Follow, 2},
-        {{"WLL", 1, 2}, {59, 1}, Follow, 3},
-        {{"WLL", 1, 2}, {0, 0, 0}, Follow, 2},
-        {{"WLL", 1, 2}, {0, 0, 1}, EveryRaise, 2},
-        {{"WLL", 1, 3}, {0, 1}, EveryRaise, 2},
-        {{"LWW", 1, 3, 9}, {0, 59}, Follow, 3},
-        {{"NWW", 1, 3, 10}, {0, 0, 59}, Follow, 1},
-        {{"LWW", 1, 3, 10}, {0, 1, 0}, Fold, 0},
-    });
+                                        {{"WLL", 1, 1}, {0}, Follow, 2},
+                                        {{"WLL", 1, 2}, {59, 1}, Follow, 3},
+                                        {{"WLL", 1, 2}, {0, 0, 0}, Follow, 2},
+                                        {{"WLL", 1, 2}, {0, 0, 1}, EveryRaise, 2},
+                                        {{"WLL", 1, 3}, {0, 1}, EveryRaise, 2},
+                                        {{"LWW", 1, 3, 9}, {0, 59}, Follow, 3},
+                                        {{"NWW", 1, 3, 10}, {0, 0, 59}, Follow, 1},
+                                        {{"LWW", 1, 3, 10}, {0, 1, 0}, Fold, 0},
+                                    });
 }
 
 TEST(Strategies, LogicPressesALead) {
     const Codes hard{0, 1, 5, 5, 5, 2, 2, 3, 4, 6, 6, 6};
     const Codes soft{0, 1, 2, 2, 4, 4, 6, 6, 6, 6};
-    expectDecisions(concludeLogic, {
-        {{"WWW", 0, 2}, {59, 0, 1}, EveryRaise, 2},
-        {{"WWW", 1, 2}, {59}, hard, 6},
-        {{"WWW", 2, 1}, {59}, Follow, 3},
-        {{"WWL", 0, 3}, {59}, soft, 2},
-        {{"WWL", 1, 1}, {59}, Follow, 6},
-        {{"WWL", 2, 2}, {59}, soft, 4},
-        {{"WWN", 0, 3}, {59}, {0, 1, 1, 1, 1, 5, 5, 5, 5, 2, 2, 2, 2, 3, 3, 4, 4}, 6},
-        {{"WWN", 1, 3}, {59, 1}, EveryRaise, 6},
-        {{"WWN", 2, 2}, {59, 1}, Follow, 9},
-        {{"WWN", 0, 4}, {0}, {0, 5}, 2},
-        {againstRaiser("8d 9h"_cards), {59, 1}, {0, 6}, 9},
-        {againstRaiser("7d Ad"_cards, Raising, {}), {0, 3}, Fold, 5},
-        {againstRaiser("7d Ac"_cards), {0}, Follow, 5},
-        {againstRaiser("8d 9h"_cards, {6, 1}), {0}, Follow, 2},
-        {againstRaiser("8d 9h"_cards, {1, 6}), {0}, Follow, 2},
-        {againstRaiser("8d 9h"_cards, {1}), {0}, Follow, 2},
-        {{"WLW", 0, 1}, {59}, Follow, 5},
-        {{"WNW", 1, 2}, {59, 0, 1}, EveryRaise, 5},
-        {{"WLW", 2, 3}, {59, 1}, Follow, 5},
-        {{"WLL", 0}, {59}, Follow, 5},
-        {{"WLL", 1}, {59}, Follow, 7},
-        {{"WLL", 2}, {59}, Follow, 4},
-        {{"WLN", 0, 1}, {59}, Follow, 5},
-        {{"WLN", 1, 3}, {59, 0, 1}, EveryRaise, 6},
-        {{"WLN", 2, 4}, {59}, {0, 5}, 5},
-    });
+    expectDecisions(concludeLogic,
+                    {
+                        {{"WWW", 0, 2}, {59, 0, 1}, EveryRaise, 2},
+                        {{"WWW", 1, 2}, {59}, hard, 6},
+                        {{"WWW", 2, 1}, {59}, Follow, 3},
+                        {{"WWL", 0, 3}, {59}, soft, 2},
+                        {{"WWL", 1, 1}, {59}, Follow, 6},
+                        {{"WWL", 2, 2}, {59}, soft, 4},
+                        {{"WWN", 0, 3}, {59}, {0, 1, 1, 1, 1, 5, 5, 5, 5, 2, 2, 2, 2, 3, 3, 4, 4}, 6},
+                        {{"WWN", 1, 3}, {59, 1}, EveryRaise, 6},
+                        {{"WWN", 2, 2}, {59, 1}, Follow, 9},
+                        {{"WWN", 0, 4}, {0}, {0, 5}, 2},
+                        {againstRaiser("8d 9h"_cards), {59, 1}, {0, 6}, 9},
+                        {againstRaiser("7d Ad"_cards, Raising, {}), {0, 3}, Fold, 5},
+                        {againstRaiser("7d Ac"_cards), {0}, Follow, 5},
+                        {againstRaiser("8d 9h"_cards, {6, 1}), {0}, Follow, 2},
+                        {againstRaiser("8d 9h"_cards, {1, 6}), {0}, Follow, 2},
+                        {againstRaiser("8d 9h"_cards, {1}), {0}, Follow, 2},
+                        {{"WLW", 0, 1}, {59}, Follow, 5},
+                        {{"WNW", 1, 2}, {59, 0, 1}, EveryRaise, 5},
+                        {{"WLW", 2, 3}, {59, 1}, Follow, 5},
+                        {{"WLL", 0}, {59}, Follow, 5},
+                        {{"WLL", 1}, {59}, Follow, 7},
+                        {{"WLL", 2}, {59}, Follow, 4},
+                        {{"WLN", 0, 1}, {59}, Follow, 5},
+                        {{"WLN", 1, 3}, {59, 0, 1}, EveryRaise, 6},
+                        {{"WLN", 2, 4}, {59}, {0, 5}, 5},
+                    });
 }
 
 TEST(Strategies, LogicFollowsFromBehindOnlyWhenCheapOrDrawing) {
     expectDecisions(concludeLogic, {
-        {{"LWW", 1, 3, 29}, {}, Follow, 1},
-        {{"LLW", 1, 3, 30}, {59}, Fold, 7},
-        {{"NLL", 1, 3, 29}, {}, Follow, 1},
-        {{"LLL", 1, 3, 30}, {59}, Fold, 7},
-        {{"LLL", 1, 3, 30, 1, "Ks As"_cards}, {}, Follow, 1},
-        {{"LLL", 1, 3, 30, 1, "Kd Ad"_cards}, {0}, Fold, 5},
-        {{"LLN"}, {59}, Fold, 10},
-        {lowCard("Jd"_cards, 29), {}, Follow, 2},
-        {lowCard("Jd"_cards, 30), {}, Fold, 2},
-        {lowCard("Jd"_cards, 1, "Jd As"_cards), {}, Fold, 2},
-        {lowCard("Ad"_cards, 1), {}, Fold, 2},
-    });
+                                       {{"LWW", 1, 3, 29}, {}, Follow, 1},
+                                       {{"LLW", 1, 3, 30}, {59}, Fold, 7},
+                                       {{"NLL", 1, 3, 29}, {}, Follow, 1},
+                                       {{"LLL", 1, 3, 30}, {59}, Fold, 7},
+                                       {{"LLL", 1, 3, 30, 1, "Ks As"_cards}, {}, Follow, 1},
+                                       {{"LLL", 1, 3, 30, 1, "Kd Ad"_cards}, {0}, Fold, 5},
+                                       {{"LLN"}, {59}, Fold, 10},
+                                       {lowCard("Jd"_cards, 29), {}, Follow, 2},
+                                       {lowCard("Jd"_cards, 30), {}, Fold, 2},
+                                       {lowCard("Jd"_cards, 1, "Jd As"_cards), {}, Fold, 2},
+                                       {lowCard("Ad"_cards, 1), {}, Fold, 2},
+                                   });
 }
 
 TEST(Strategies, EnterpriseRaisesHighAndBluffsOnItsOpenCards) {
-    expectDecisions(concludeEnterprise, {
-        {{"WWW", 1, 2}, {}, AllIn, 1},
-        {{"WWL", 0, 1}, {}, Follow, 1},
-        {{"WLN", 2, 3}, {}, AllIn, 1},
-        {{"WWN", 2, 3}, {}, AllIn, 1},
-        {againstRaiser("8d 9h"_cards), {}, Fold, 2},
-        {againstRaiser("8d 9h"_cards, Raising, "As Ah Kh"_cards), {}, Follow, 1},
-        {againstRaiser("8d 9h"_cards, {6, 1}), {}, Follow, 1},
-        {{"WLW", 0, 1}, {59}, Follow, 3},
-        {{"WLW", 2, 2}, {0, 1}, EveryRaise, 1},
-        {{"WLL", 1}, {59}, Follow, 6},
-        {{"LLW", 1, 3, 49}, {}, {0, 2, 4, 6}, 1},
-        {{"LLW", 1, 3, 50}, {59}, Fold, 3},
-        {{"LLL", 1, 3, 49}, {}, Follow, 1},
-        {{"LLL", 1, 3, 50}, {0}, Fold, 1},
-        {{.outlook = "LLN", .history = Raising}, {59}, Fold, 7},
-        {{"LLN", 1, 2}, {}, AllIn, 1},
-        {lowCard("Jd"_cards, 49), {}, AllIn, 2},
-        {lowCard("Jd"_cards, 50), {}, Fold, 2},
-        {lowCard("Ad"_cards, 500), {}, AllIn, 2},
-        {lowCard("Ad"_cards, 1, "Ad As Kh"_cards), {}, Fold, 2},
-        {{"WWW", 1, 3, 1, 3, "7s 9d Kc"_cards, "Jd Ah"_cards}, {}, Fold, 2},
-    });
+    expectDecisions(concludeEnterprise,
+                    {
+                        {{"WWW", 1, 2}, {}, AllIn, 1},
+                        {{"WWL", 0, 1}, {}, Follow, 1},
+                        {{"WLN", 2, 3}, {}, AllIn, 1},
+                        {{"WWN", 2, 3}, {}, AllIn, 1},
+                        {againstRaiser("8d 9h"_cards), {}, Fold, 2},
+                        {againstRaiser("8d 9h"_cards, Raising, "As Ah Kh"_cards), {}, Follow, 1},
+                        {againstRaiser("8d 9h"_cards, {6, 1}), {}, Follow, 1},
+                        {{"WLW", 0, 1}, {59}, Follow, 3},
+                        {{"WLW", 2, 2}, {0, 1}, EveryRaise, 1},
+                        {{"WLL", 1}, {59}, Follow, 6},
+                        {{"LLW", 1, 3, 49}, {}, {0, 2, 4, 6}, 1},
+                        {{"LLW", 1, 3, 50}, {59}, Fold, 3},
+                        {{"LLL", 1, 3, 49}, {}, Follow, 1},
+                        {{"LLL", 1, 3, 50}, {0}, Fold, 1},
+                        {{.outlook = "LLN", .history = Raising}, {59}, Fold, 7},
+                        {{"LLN", 1, 2}, {}, AllIn, 1},
+                        {lowCard("Jd"_cards, 49), {}, AllIn, 2},
+                        {lowCard("Jd"_cards, 50), {}, Fold, 2},
+                        {lowCard("Ad"_cards, 500), {}, AllIn, 2},
+                        {lowCard("Ad"_cards, 1, "Ad As Kh"_cards), {}, Fold, 2},
+                        {{"WWW", 1, 3, 1, 3, "7s 9d Kc"_cards, "Jd Ah"_cards}, {}, Fold, 2},
+                    });
 }
 
 TEST(Strategies, DamagedInputsLeaveOnlyTheCheck) {

@@ -29,7 +29,8 @@ PokerMetaData dealTable(unsigned seats, unsigned turn) {
     dealer.distributeCards(false);
     dealer.distributeCards(false);
     for (unsigned seat = 0; seat < seats; ++seat) {
-        dealer.openCard(seat, dealer.getMetaDataForRead().seats[seat].closeCards[engine::core::Random::below(2)]);
+        dealer.openCard(seat,
+                        dealer.getMetaDataForRead().seats[seat].closeCards[engine::core::Random::below(2)]);
     }
     for (unsigned next = 1; next <= turn; ++next) {
         dealer.distributeCards(next != LastTurn);

@@ -13,7 +13,8 @@ namespace support {
 engine::poker::PokerMetaData dealTable(unsigned seats, unsigned turn);
 
 /// That many different cards of a set.
-engine::core::CardCollection drawCards(std::mt19937& chance, engine::core::CardCollection from, unsigned count);
+engine::core::CardCollection drawCards(std::mt19937& chance, engine::core::CardCollection from,
+                                       unsigned count);
 
 /// Every five cards of the deck.
 std::vector<engine::core::CardCollection> allHands();
