@@ -13,6 +13,11 @@ struct Color {
     std::uint8_t b = 255;
     std::uint8_t a = Opaque;
 
+    /// The channel nearest to a fraction of 255.
+    static constexpr std::uint8_t channel(float fraction) {
+        return fraction > 0 ? static_cast<std::uint8_t>(fraction < 1 ? fraction * 255 + 0.5f : 255) : 0;
+    }
+
     /// The product of two channels, each read as a fraction of 255.
     static constexpr std::uint8_t modulate(std::uint8_t x, std::uint8_t y) {
         return static_cast<std::uint8_t>((x * y + 127) / 255);

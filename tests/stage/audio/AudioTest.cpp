@@ -1,0 +1,189 @@
+#include "platform/stage/audio/Audio.hpp"
+
+#include "platform/stage/audio/OpenAlSpeaker.hpp"
+#include "platform/stage/storage/FileSystem.hpp"
+#include "tests/support/stage/LogCapture.hpp"
+#include "tests/support/stage/ScopedVariable.hpp"
+#include "tests/support/stage/TempFolder.hpp"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+#include <sndfile.hh>
+
+namespace stage {
+namespace {
+
+using namespace testing;
+
+constexpr int Rate = 44100;
+constexpr float ToneHertz = 440;
+constexpr float Silent = 0.001f;
+
+struct Sounds : Test {
+    Sounds() {
+        writeTone("mono.mp3", 1);
+        writeTone("stereo.mp3", 2);
+    }
+
+    /// One second of it.
+    void writeTone(const char* name, int channels) const {
+        std::vector<float> samples;
+        for (int frame = 0; frame < Rate; ++frame) {
+            const float phase = 2 * std::numbers::pi_v<float> * ToneHertz * static_cast<float>(frame) / Rate;
+            samples.insert(samples.end(), channels, std::sin(phase) / 2);
+        }
+        SndfileHandle(root.path() / name, SFM_WRITE, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, channels,
+                      Rate)
+            .writef(samples.data(), Rate);
+    }
+
+    support::LogCapture log;
+    support::TempFolder root;
+    FileSystem files{root.path()};
+};
+
+/// The real decoder thread and mixer, on a device that renders into memory.
+struct ThreadedAudio : Sounds {
+    struct Heard {
+        float left = 0;
+        float right = 0;
+        float hertz = 0;
+    };
+
+    std::unique_ptr<Speaker> openLoopback() {
+        const ALCint attributes[] = {
+            ALC_FREQUENCY,  Rate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+            ALC_FLOAT_SOFT, 0};
+        auto opened = OpenAlSpeaker::on(device, attributes);
+        speaker = opened.get();
+        return opened;
+    }
+
+    std::vector<std::array<float, 2>> render(float seconds) const {
+        speaker->waitForDecoder();
+        std::vector<std::array<float, 2>> frames(static_cast<std::size_t>(seconds * Rate));
+        alcRenderSamplesSOFT(device, frames.data(), static_cast<ALCsizei>(frames.size()));
+        return frames;
+    }
+
+    /// The peaks and the pitch of the second tenth of a second from now, when changes have settled.
+    Heard listen() const {
+        constexpr float Tenth = 0.1f;
+        render(Tenth);
+        Heard heard;
+        float previous = 0;
+        for (const auto [left, right] : render(Tenth)) {
+            heard.left = std::max(heard.left, left);
+            heard.right = std::max(heard.right, right);
+            heard.hertz += previous < 0 && left >= 0 ? 1 / Tenth : 0;
+            previous = left;
+        }
+        return heard;
+    }
+
+    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+    OpenAlSpeaker* speaker = nullptr;
+    Audio audio{openLoopback()};
+};
+
+TEST_F(ThreadedAudio, AnEffectIsHeardWithItsPitchPanGainAndVolume) {
+    const auto heardWith = [&](const Playback& playback) {
+        const SoundId id = audio.playEffect("stereo.mp3", playback);
+        const Heard heard = listen();
+        audio.stopEffect(id);
+        return heard;
+    };
+    const Heard plain = heardWith({});
+    EXPECT_GT(plain.left, 0.2f);
+    EXPECT_NEAR(plain.right, plain.left, 0.01);
+    EXPECT_NEAR(plain.hertz, ToneHertz, 15);
+    EXPECT_NEAR(heardWith({.pitch = 1.5f}).hertz, ToneHertz * 1.5f, 15);
+
+    const Heard panned = heardWith({.pan = -1});
+    EXPECT_GT(panned.left, 10 * panned.right);
+
+    audio.setMusicVolume(0);
+    audio.setEffectsVolume(0.5f);
+    EXPECT_NEAR(heardWith({.gain = 0.5f}).left, plain.left / 4, 0.01);
+}
+
+TEST_F(ThreadedAudio, ALoopGoesOnUntilItsOwnIdIsStopped) {
+    const SoundId once = audio.playEffect("mono.mp3");
+    render(1.5f);
+    audio.setEffectsVolume(1);
+    EXPECT_LT(listen().left, Silent);
+
+    const SoundId loop = audio.playEffect("mono.mp3", {.loop = true});
+    audio.stopEffect(once);
+    audio.stopEffect(NoSound);
+    render(2.5f);
+    EXPECT_GT(listen().left, 0.2f);
+    audio.stopEffect(loop);
+    EXPECT_LT(listen().left, Silent);
+}
+
+TEST_F(ThreadedAudio, MusicPausesResumesFollowsItsVolumeAndEnds) {
+    audio.playMusic("mono.mp3", true);
+    audio.playMusic("stereo.mp3", false);
+    audio.pauseMusic();
+    render(2);
+    EXPECT_LT(listen().left, Silent);
+    EXPECT_FALSE(audio.isMusicPlaying());
+
+    audio.resumeMusic();
+    EXPECT_NEAR(listen().left, 0.5f, 0.05);
+    audio.setMusicVolume(0);
+    EXPECT_LT(listen().left, Silent);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    render(1);
+    EXPECT_FALSE(audio.isMusicPlaying());
+}
+
+TEST_F(ThreadedAudio, SuspendingHoldsEverySoundAndLeavesPausedMusicPaused) {
+    audio.playEffect("mono.mp3", {.pan = -1});
+    audio.playMusic("stereo.mp3", true);
+    listen();
+    audio.setSuspended(true);
+    render(2);
+    EXPECT_LT(listen().left, Silent);
+
+    audio.pauseMusic();
+    audio.setSuspended(false);
+    const Heard heard = listen();
+    EXPECT_GT(heard.left, 0.2f);
+    EXPECT_LT(heard.right, 0.05f);
+}
+
+TEST_F(ThreadedAudio, BadFilesAreReportedAndFinishedEffectsMakeRoom) {
+    root.write("junk.mp3", "no sound");
+    EXPECT_EQ(audio.playEffect("missing.mp3"), NoSound);
+    for (int time = 0; time < 400; ++time) {
+        audio.playEffect("junk.mp3");
+        audio.playEffect("mono.mp3", {.pitch = 50});
+        render(0.03f);
+    }
+    EXPECT_THAT(log.take(AssetTag), ElementsAre(HasSubstr("missing.mp3"), HasSubstr("junk.mp3")));
+    audio.playEffect("mono.mp3");
+    EXPECT_GT(listen().left, 0.2f);
+}
+
+TEST_F(Sounds, WithoutADeviceThereIsOneWarningAndTheGameSeesNoDifference) {
+    // The library reads its choice of drivers once in a process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto playWithoutDevice = [&] {
+        const support::ScopedVariable drivers("ALSOFT_DRIVERS", "none");
+        Audio audio;
+        audio.playMusic("stereo.mp3", true);
+        const bool played = audio.playEffect("mono.mp3") != NoSound && audio.isMusicPlaying();
+        std::filesystem::remove_all(root.path());
+        std::_Exit(played ? static_cast<int>(log.take(LogLevel::Warn).size()) : 99);
+    };
+    EXPECT_EXIT(playWithoutDevice(), ExitedWithCode(1), "");
+}
+
+} // namespace
+} // namespace stage

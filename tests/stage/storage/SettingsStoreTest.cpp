@@ -1,0 +1,198 @@
+#include "platform/stage/storage/SettingsStore.hpp"
+
+#include "tests/support/stage/LogCapture.hpp"
+#include "tests/support/stage/ScopedVariable.hpp"
+#include "tests/support/stage/TempFolder.hpp"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace stage {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+/// Another program's view of the store.
+class Outsider {
+public:
+    explicit Outsider(const fs::path& file) { sqlite3_open(file.c_str(), &database_); }
+    ~Outsider() { sqlite3_close(database_); }
+
+    /// Each row as "key=value".
+    std::vector<std::string> run(const char* sql = "SELECT key || '=' || value FROM settings ORDER BY key") {
+        std::vector<std::string> rows;
+        const auto keep = [](void* list, int, char** columns, char**) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(columns[0]);
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(database_, sql, keep, &rows, nullptr), SQLITE_OK) << sqlite3_errmsg(database_);
+        return rows;
+    }
+
+private:
+    sqlite3* database_ = nullptr;
+};
+
+struct Settings : Test {
+    std::vector<std::string> onDisk() const { return Outsider(file).run(); }
+
+    auto isRefusedWith(const std::string& words) const {
+        return ThrowsMessage<DataFolderError>(AllOf(HasSubstr(words), HasSubstr(folder.path())));
+    }
+
+    support::LogCapture log;
+    support::TempFolder folder;
+    fs::path file = folder.path() / "settings.db";
+};
+
+TEST_F(Settings, ReachTheDiskAsTextWithAFlushAndWithTheStoresEnd) {
+    const std::string awkward("Tố'); DROP TABLE settings;\0  6", 32);
+    {
+        SettingsStore store(folder.path());
+        store.setBool("music", false);
+        store.setInt("keys", -3);
+        EXPECT_EQ(store.getInt("keys"), -3);
+        EXPECT_THAT(onDisk(), IsEmpty());
+        store.flush();
+        store.setText("chips", "007");
+        store.setText("blank", "");
+        store.setInt("keys", 4);
+        store.flush();
+        EXPECT_THAT(onDisk(), ElementsAre("blank=", "chips=007", "keys=4", "music=false"));
+        store.setText(awkward, awkward);
+    }
+    const SettingsStore store(folder.path());
+    EXPECT_FALSE(store.getBool("music", true));
+    EXPECT_EQ(store.getText("blank", "fallback"), "");
+    EXPECT_EQ(store.getText(awkward), awkward);
+}
+
+TEST_F(Settings, ThatAreMissingOrJunkReadAsTheFallback) {
+    SettingsStore store(folder.path());
+    EXPECT_EQ(store.getText("key", "en"), "en");
+    for (const char* junk : {"", "12abc", "1.5", "2147483648", "TRUE"}) {
+        store.setText("key", junk);
+        EXPECT_EQ(store.getInt("key", 7), 7) << junk;
+        EXPECT_TRUE(store.getBool("key", true)) << junk;
+        EXPECT_FALSE(store.getBool("key", false)) << junk;
+    }
+}
+
+TEST_F(Settings, AreWrittenWhenTheOutermostJoinEndsIfAFlushWasAskedFor) {
+    SettingsStore store(folder.path());
+    {
+        const SettingsStore::JoinedFlush outer;
+        {
+            const SettingsStore::JoinedFlush inner;
+            store.setInt("chips", 1);
+            store.flush();
+        }
+        store.setInt("keys", 2);
+        EXPECT_THAT(onDisk(), IsEmpty());
+    }
+    EXPECT_THAT(onDisk(), ElementsAre("chips=1", "keys=2"));
+    {
+        const SettingsStore::JoinedFlush idle;
+        store.setInt("keys", 3);
+    }
+    EXPECT_THAT(onDisk(), ElementsAre("chips=1", "keys=2"));
+}
+
+TEST_F(Settings, ThatFailHalfWayAreNotWrittenAtAllAndAreTriedAgain) {
+    SettingsStore store(folder.path());
+    Outsider outsider(file);
+    outsider.run("CREATE TRIGGER full BEFORE INSERT ON settings WHEN new.key = 'keys' "
+                 "BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    store.setInt("chips", 1);
+    store.setInt("keys", 2);
+    store.flush();
+    EXPECT_THAT(onDisk(), IsEmpty());
+    EXPECT_THAT(log.take(LogLevel::Error), ElementsAre(HasSubstr("disk full")));
+
+    outsider.run("DROP TRIGGER full");
+    store.flush();
+    EXPECT_THAT(onDisk(), ElementsAre("chips=1", "keys=2"));
+}
+
+TEST_F(Settings, ThatWereFlushedOutliveAKilledGameWhichLeavesNoLockBehind) {
+    const auto playAndDie = [&] {
+        SettingsStore store(folder.path());
+        store.setInt("chips", 1);
+        store.flush();
+        store.setInt("chips", 2);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAndDie(), KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(SettingsStore(folder.path()).getInt("chips"), 1);
+}
+
+TEST_F(Settings, ThatCannotBeReadAreSetAsideUnderAFreeName) {
+    const auto startsAfresh = [&](const std::string& aside) {
+        SettingsStore(folder.path()).setInt("chips", 1);
+        EXPECT_THAT(onDisk(), ElementsAre("chips=1"));
+        EXPECT_THAT(log.take(LogLevel::Error), ElementsAre(EndsWith(aside)));
+    };
+    folder.write("settings.db", "no database");
+    startsAfresh("settings.db.unreadable");
+
+    Outsider(file).run("DROP TABLE settings; CREATE TABLE settings(key, value)");
+    startsAfresh("settings.db.unreadable-2");
+
+    // The first page, with the schema, stays whole.
+    std::fstream(file).seekp(4096) << std::string(4096, 'x');
+    startsAfresh("settings.db.unreadable-3");
+
+    std::string kept;
+    std::getline(std::ifstream(folder.path() / "settings.db.unreadable"), kept);
+    EXPECT_EQ(kept, "no database");
+}
+
+TEST_F(Settings, ThatAnotherProgramHasLockedAreNotTakenForUnreadable) {
+    SettingsStore(folder.path()).setInt("chips", 1);
+    {
+        Outsider outsider(file);
+        outsider.run("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+        EXPECT_THAT([&] { SettingsStore store(folder.path()); }, isRefusedWith("locked"));
+    }
+    EXPECT_EQ(SettingsStore(folder.path()).getInt("chips"), 1);
+}
+
+TEST_F(Settings, StartAfreshOnceTheirFileIsDeleted) {
+    SettingsStore store(folder.path());
+    store.setInt("flushed", 1);
+    store.flush();
+    store.setInt("pending", 2);
+    store.deleteFile();
+    store.flush();
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+    EXPECT_EQ(store.getInt("flushed"), 0);
+
+    store.setInt("later", 3);
+    store.flush();
+    EXPECT_THAT(onDisk(), ElementsAre("later=3"));
+}
+
+TEST_F(Settings, RefuseAFolderThatIsTakenOrUnwritable) {
+    const DataFolder first(folder.path() / "new/nested");
+    EXPECT_THAT([&] { SettingsStore store(folder.path() / "new/nested"); }, isRefusedWith("already running"));
+    EXPECT_THAT([&] { SettingsStore store(folder.write("file", "") / "below"); },
+                isRefusedWith("cannot write"));
+}
+
+TEST(DataFolder, LiesWhereXdgSaysOrElseInTheHome) {
+    const auto pathWith = [](const char* dataHome, const char* home) {
+        const support::ScopedVariable first("XDG_DATA_HOME", dataHome);
+        const support::ScopedVariable second("HOME", home);
+        return DataFolder::defaultPath("game");
+    };
+    EXPECT_EQ(pathWith("/data", "/home/an"), "/data/game");
+    EXPECT_EQ(pathWith("relative", "/home/an"), "/home/an/.local/share/game");
+    EXPECT_THROW(pathWith("", nullptr), DataFolderError);
+}
+
+} // namespace
+} // namespace stage
