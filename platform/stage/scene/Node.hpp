@@ -202,6 +202,9 @@ public:
     /// Draws this node and everything below it, if it is visible.
     void visit(Renderer& renderer, const DrawState& parentState);
 
+    /// Whether this node hides what its children have at a point of the world.
+    virtual bool clipsAway(Vec2 /*location*/) const { return false; }
+
 protected:
     /// Draws the node's own picture and its children. A clipping node wraps this.
     virtual void drawTree(Renderer& renderer, const DrawState& state);
