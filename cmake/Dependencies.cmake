@@ -12,5 +12,11 @@ cmake_path(GET javac PARENT_PATH java_bin)
 cmake_path(GET java_bin PARENT_PATH JAVA_HOME)
 find_package(JNI REQUIRED COMPONENTS JVM)
 
+include(UseJava)
+find_jar(GSON_JAR gson)
+if(NOT GSON_JAR)
+  message(FATAL_ERROR "Gson is missing: install libgoogle-gson-java")
+endif()
+
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -30,3 +30,11 @@ function(velmora_bench name folder)
     target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark_main)
   endif()
 endfunction()
+
+# The Java sources below a folder as lib/NAME.jar. Further arguments are jars to use, then options of add_jar.
+function(velmora_jar name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.java)
+  set(CMAKE_JAVA_COMPILE_FLAGS -encoding UTF-8 -Xlint:all,-path -Werror -XDstringConcat=inline)
+  add_jar(${name}_jar SOURCES ${sources} OUTPUT_NAME ${name} OUTPUT_DIR ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}
+          INCLUDE_JARS ${GSON_JAR} ${ARGN})
+endfunction()
