@@ -37,7 +37,8 @@ void bridgeRoundTrip(benchmark::State& state) {
     PluginManagerUtils::addPlugin("FirebaseCrashlytics");
 
     const std::string tag = "FirebaseCrashlyticsBridgeLog";
-    const std::string breadcrumb = "void dizazavaz::GameScene::onNewTurn(unsigned int, dizazavaz::PokerOperation)";
+    const std::string breadcrumb =
+        "void dizazavaz::GameScene::onNewTurn(unsigned int, dizazavaz::PokerOperation)";
     for (auto _ : state) {
         benchmark::DoNotOptimize(PluginManager::getBridge().call(tag, breadcrumb));
     }

@@ -209,8 +209,13 @@ TEST_F(Tasks, AJoinEndsWhenEnoughHaveFinishedAndTheRestRunOn) {
         float second;
         const char* order;
     };
-    for (const Case& each : {Case{false, 1, 2, "a!b"}, {false, 2, 1, "b!a"}, {false, 0, 1, "a!b"}, {false, 0, 0, "a!b"},
-                             {true, 1, 2, "ab!"}, {true, 2, 1, "ba!"}, {true, 0, 0, "ab!"}}) {
+    for (const Case& each : {Case{false, 1, 2, "a!b"},
+                             {false, 2, 1, "b!a"},
+                             {false, 0, 1, "a!b"},
+                             {false, 0, 0, "a!b"},
+                             {true, 1, 2, "ab!"},
+                             {true, 2, 1, "ba!"},
+                             {true, 0, 0, "ab!"}}) {
         order.clear();
         noAwait([&]() -> Task<> {
             const auto a = child(each.first, 'a');

@@ -66,7 +66,8 @@ TEST(TextHelpers, ConvertExactly) {
 }
 
 TEST(Backtrace, StartsInnermostAndKeepsToItsCount) {
-    EXPECT_THAT(dumpBacktrace(2), MatchesRegex("  # 0: 0x[0-9a-f]+  [^\n]*Backtrace[^\n]*\n  # 1: 0x[0-9a-f]+  [^\n]*\n"));
+    EXPECT_THAT(dumpBacktrace(2),
+                MatchesRegex("  # 0: 0x[0-9a-f]+  [^\n]*Backtrace[^\n]*\n  # 1: 0x[0-9a-f]+  [^\n]*\n"));
     EXPECT_EQ(dumpBacktrace(0), "");
 }
 
