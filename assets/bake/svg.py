@@ -16,6 +16,7 @@ SUITS = {
 
 # Text is laid out this much larger and scaled back, as the renderer spaces small letters unevenly.
 TEXT_OVERSAMPLING = 20
+ANCHORS = {"start": 0, "middle": 0.5, "end": 1}
 
 
 def document(width, height, *content):
@@ -67,7 +68,11 @@ def text(words, x, y, size, face=fonts.CONDENSED, anchor="middle", outline=None,
     `outline` is a colour and how far it reaches beyond the letters.
     """
     large = TEXT_OVERSAMPLING
-    narrowing = min(1, fit / (face.width(words, size) + spacing * len(words))) if fit else 1
+    narrowing = 1
+    if fit and (width := face.width(words, size) + spacing * len(words)) > fit:
+        # The renderer misplaces the anchor of narrowed text, so such a line is set from its start.
+        narrowing = fit / width
+        x, anchor = x - fit * ANCHORS[anchor], "start"
     passes = [tag("text", escape(words))]
     if outline:
         colour, reach = outline
@@ -131,3 +136,8 @@ def clip(name, *shapes):
 def include(name):
     """What lies inside the root element of a file under art/, for use in a larger drawing."""
     return re.search(r"<svg[^>]*>(.*)</svg>", (ART / name).read_text(encoding="utf-8"), re.DOTALL)[1]
+
+
+def around(count, *children):
+    """The children repeated at even angles about the origin."""
+    return "".join(place(0, 0, *children, rotate=360 * step / count) for step in range(count))
