@@ -87,4 +87,9 @@ def _imported_files(module):
             base = module.parents[node.level - 1] if node.level else SOURCES
             package = base.joinpath(*(node.module or "").split("."))
             places += [package] + [package / alias.name for alias in node.names]
-    return [file for place in places for file in (place.with_suffix(".py"), place / "__init__.py") if file.is_file()]
+    return [
+        file
+        for place in places
+        for file in (place.with_suffix(".py"), place / "__init__.py")
+        if file.is_file()
+    ]

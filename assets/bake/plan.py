@@ -62,7 +62,10 @@ class Plan:
         frames = {character: _png(glyph.drawing) for character, glyph in glyphs.items()}
         header = {"image": f"{name}.png", "size": size, "lineHeight": _pixels(line_height)}
         metrics = {
-            character: {"offset": [_pixels(length) for length in glyph.offset], "advance": _pixels(glyph.advance)}
+            character: {
+                "offset": [_pixels(length) for length in glyph.offset],
+                "advance": _pixels(glyph.advance),
+            }
             for character, glyph in glyphs.items()
         }
         self.picture(f"{name}.png", Job(sheet.picture, frames), "fonts")
@@ -87,7 +90,10 @@ class Plan:
 
 def _sheet_files(folder, name, extension, frames):
     stem = f"{folder}/{RESOLUTION}/{name}"
-    return {f"{stem}.png": Job(sheet.picture, frames), f"{stem}.{extension}": Job(sheet.frame_list, f"{name}.png", frames)}
+    return {
+        f"{stem}.png": Job(sheet.picture, frames),
+        f"{stem}.{extension}": Job(sheet.frame_list, f"{name}.png", frames),
+    }
 
 
 def _png(drawing):

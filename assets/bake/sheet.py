@@ -22,7 +22,9 @@ def picture(frames):
 
 def frame_list(image, frames):
     _, rects = _pack(frames)
-    return plistlib.dumps({"image": image, "frames": {name: " ".join(map(str, rect)) for name, rect in rects.items()}})
+    return plistlib.dumps(
+        {"image": image, "frames": {name: " ".join(map(str, rect)) for name, rect in rects.items()}}
+    )
 
 
 def font_description(header, metrics, frames):
@@ -66,6 +68,9 @@ def _with_margin(image):
         wider = Image.new("RGBA", (width + 2 * MARGIN, height))
         wider.paste(image, (MARGIN, 0))
         for source, target in (0, 0), (width - 1, width + MARGIN):
-            wider.paste(image.crop((source, 0, source + 1, height)).resize((MARGIN, height), Image.NEAREST), (target, 0))
+            wider.paste(
+                image.crop((source, 0, source + 1, height)).resize((MARGIN, height), Image.NEAREST),
+                (target, 0),
+            )
         image = wider.transpose(Image.TRANSPOSE)
     return image

@@ -38,7 +38,9 @@ def group(*children, **attributes):
 
 
 def place(x, y, *children, scale=1, rotate=0, **attributes):
-    return group(*children, transform=f"translate({x:g} {y:g}) rotate({rotate:g}) scale({scale:g})", **attributes)
+    return group(
+        *children, transform=f"translate({x:g} {y:g}) rotate({rotate:g}) scale({scale:g})", **attributes
+    )
 
 
 def rect(x, y, width, height, radius=0, **attributes):
@@ -62,7 +64,9 @@ def suit(name, x, y, size, rotate=0, **attributes):
     return place(x, y, path(SUITS[name], **attributes), scale=size / 100, rotate=rotate)
 
 
-def text(words, x, y, size, face=fonts.CONDENSED, anchor="middle", outline=None, spacing=0, fit=None, **attributes):
+def text(
+    words, x, y, size, face=fonts.CONDENSED, anchor="middle", outline=None, spacing=0, fit=None, **attributes
+):
     """One line whose capitals are centred on `y`, narrowed where it is wider than `fit`.
 
     `outline` is a colour and how far it reaches beyond the letters.

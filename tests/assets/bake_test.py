@@ -62,12 +62,16 @@ class BakeTest(unittest.TestCase):
         for name, (width, height, colour) in blocks.items():
             x, y, w, h = map(int, listed["frames"][name].split())
             self.assertEqual((w, h), (4 * width, 4 * height))
-            surround = picture.crop((x - sheet.MARGIN, y - sheet.MARGIN, x + w + sheet.MARGIN, y + h + sheet.MARGIN))
+            surround = picture.crop(
+                (x - sheet.MARGIN, y - sheet.MARGIN, x + w + sheet.MARGIN, y + h + sheet.MARGIN)
+            )
             self.assertEqual(set(surround.getdata()), {colour}, name)
 
     def test_a_bitmap_font_is_described_in_pixels(self):
         plan = Plan()
-        plan.bitmap_font("digits", {"7": Glyph(block(5, 9), advance=4.5, offset=(-1, 2))}, size=6, line_height=10)
+        plan.bitmap_font(
+            "digits", {"7": Glyph(block(5, 9), advance=4.5, offset=(-1, 2))}, size=6, line_height=10
+        )
         self.bake(plan.files())
         glyph = {"rect": [8, 8, 20, 36], "offset": [-4, 8], "advance": 18}
         self.assertEqual(
@@ -78,7 +82,10 @@ class BakeTest(unittest.TestCase):
     def test_faulty_sources_are_reported_by_name(self):
         cases = [
             ("loads no sheet preload_9", [("preload_9", "a.png", block(1, 1))]),
-            ("a.png is declared twice", [("preload_1", "a.png", block(1, 1)), ("preload_2", "a.png", block(1, 1))]),
+            (
+                "a.png is declared twice",
+                [("preload_1", "a.png", block(1, 1)), ("preload_2", "a.png", block(1, 1))],
+            ),
             ("preload_1.*do not fit", [("preload_1", "a.png", block(511, 1))]),
             ("preload_1.*<svg", [("preload_1", "a.png", "<svg")]),
             ("gone.svg does not exist", [("preload_1", "a.png", self.folder / "gone.svg")]),

@@ -32,6 +32,8 @@ def portrait(sitter, wall):
         svg.clip("inside", svg.circle(middle, middle, middle - 1)),
         svg.circle(middle, middle, middle - 1, fill="url(#wall)"),
         svg.group(figure, clip_path="url(#inside)"),
-        svg.circle(middle, middle, middle - 1.7, fill="none", stroke="#000", stroke_opacity=0.35, stroke_width=0.8),
+        svg.circle(
+            middle, middle, middle - 1.7, fill="none", stroke="#000", stroke_opacity=0.35, stroke_width=0.8
+        ),
         svg.circle(middle, middle, middle - 0.85, fill="none", stroke="url(#rim)", stroke_width=1.5),
     )

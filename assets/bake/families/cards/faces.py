@@ -69,7 +69,9 @@ def _counted(rank, suit, ink, paper):
         return _engraved(rank, suit, ink, paper)
     outer, middle = PIP_ROWS[rank]
     places = [(x, row) for x in (20.6, 31.8) for row in outer] + [(26.2, row) for row in middle]
-    return "".join(svg.suit(suit, x, 8.5 + 35 * row, 6.8, rotate=180 * (row > 0.5), fill=ink) for x, row in places)
+    return "".join(
+        svg.suit(suit, x, 8.5 + 35 * row, 6.8, rotate=180 * (row > 0.5), fill=ink) for x, row in places
+    )
 
 
 def _large(_rank, suit, ink, _paper):
@@ -86,7 +88,9 @@ def _engraved(_rank, suit, ink, paper):
 def _blossom(_rank, suit, ink, paper):
     petals = svg.around(12, svg.path("M-2.6-8Q-2.8-10.5 0-12Q2.8-10.5 2.6-8Z", fill=OLD_GOLD))
     heart = svg.circle(0, 0, 8.8, fill=ink, stroke=paper, stroke_width=0.6)
-    fret = svg.path("M26 3.2H34.8V12M31 7H32.8V5.2H29V9H32.8", fill="none", stroke=OLD_GOLD, stroke_width=0.55)
+    fret = svg.path(
+        "M26 3.2H34.8V12M31 7H32.8V5.2H29V9H32.8", fill="none", stroke=OLD_GOLD, stroke_width=0.55
+    )
     corners = fret + svg.place(WIDTH, HEIGHT, fret, rotate=180)
     return corners + svg.place(24.2, 36.5, petals, heart, svg.suit(suit, 0, 0, 11.5, fill=paper), scale=0.94)
 

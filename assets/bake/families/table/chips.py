@@ -55,11 +55,20 @@ def chip(caption, clay, spots):
         at_depth(
             0,
             disc,
-            svg.circle(0, 0, RADIUS - 0.15, fill="url(#sheen)", stroke="#fff", stroke_opacity=0.3, stroke_width=0.3),
+            svg.circle(
+                0, 0, RADIUS - 0.15, fill="url(#sheen)", stroke="#fff", stroke_opacity=0.3, stroke_width=0.3
+            ),
             svg.circle(0, 0, 8.1, fill=palette.darker(clay, 0.3)),
             svg.circle(0, 0, 7.5, fill=palette.IVORY),
         ),
-        svg.text(caption, WIDTH / 2, 10.4, (10.5, 9.5, 8, 7)[len(caption) - 1], fit=12.6, fill=palette.darker(clay, 0.6)),
+        svg.text(
+            caption,
+            WIDTH / 2,
+            10.4,
+            (10.5, 9.5, 8, 7)[len(caption) - 1],
+            fit=12.6,
+            fill=palette.darker(clay, 0.6),
+        ),
     )
 
 
@@ -68,4 +77,6 @@ def _disc(clay, spots):
     radius = RADIUS - band / 2
     pitch = 2 * math.pi * radius / SPOTS
     dashes = {"stroke_dasharray": f"{pitch * 0.36:.3f} {pitch * 0.64:.3f}", "stroke_dashoffset": pitch * 0.68}
-    return svg.circle(0, 0, RADIUS, fill=clay) + svg.circle(0, 0, radius, fill="none", stroke=spots, stroke_width=band, **dashes)
+    return svg.circle(0, 0, RADIUS, fill=clay) + svg.circle(
+        0, 0, radius, fill="none", stroke=spots, stroke_width=band, **dashes
+    )

@@ -1,6 +1,7 @@
 """The room, the table, and the plates and rings that lie on it."""
 
 from bake import fonts, palette, svg
+from bake.families.table.titles import PLATE_HEIGHT, PLATE_WIDTH
 
 TABLE_WIDTH, TABLE_HEIGHT = 512, 256
 # Room for the table's shadow.
@@ -16,7 +17,7 @@ def declare(plan):
         "table_emblem.png": emblem(),
         "table_seat_plate.png": plate(60, 25, 6),
         "table_pot_plate.png": plate(84, 32, 9, opacity=0.5),
-        "bg_text.png": plate(74, 18, 9),
+        "bg_text.png": plate(PLATE_WIDTH, PLATE_HEIGHT, PLATE_HEIGHT / 2),
         "table_turn_glow.png": turn_glow(),
         # The table tints both clock pictures. The first lies behind the portrait, the second over it.
         "boder_0.png": clock_ring(),
@@ -28,12 +29,16 @@ def declare(plan):
 
 def room():
     width, height = 512, 256
-    weave = svg.path("M12 0L24 12L12 24L0 12Z", fill="none", stroke="#7fa3c9", stroke_opacity=0.1, stroke_width=0.5)
+    weave = svg.path(
+        "M12 0L24 12L12 24L0 12Z", fill="none", stroke="#7fa3c9", stroke_opacity=0.1, stroke_width=0.5
+    )
     motif = svg.place(12, 12, svg.around(4, svg.suit("spade", 0, -2.7, 4.4)), fill=palette.GOLD, opacity=0.09)
     return svg.document(
         width,
         height,
-        svg.tag("pattern", weave, motif, id="carpet", width=24, height=24, x=4, patternUnits="userSpaceOnUse"),
+        svg.tag(
+            "pattern", weave, motif, id="carpet", width=24, height=24, x=4, patternUnits="userSpaceOnUse"
+        ),
         svg.radial("lamp", (0.35, palette.ROOM[1], 0), (1, palette.ROOM[1], 0.92), r=0.68),
         svg.rect(0, 0, width, height, fill=palette.lighter(palette.ROOM[0], 0.03)),
         svg.rect(0, 0, width, height, fill="url(#carpet)"),
@@ -46,7 +51,9 @@ def table():
 
     def ring(inset, **attributes):
         edge = TABLE_MARGIN + inset
-        return svg.rect(edge, edge, TABLE_WIDTH - 2 * edge, TABLE_HEIGHT - 2 * edge, TABLE_CORNER - inset, **attributes)
+        return svg.rect(
+            edge, edge, TABLE_WIDTH - 2 * edge, TABLE_HEIGHT - 2 * edge, TABLE_CORNER - inset, **attributes
+        )
 
     def line(inset, colour, width, opacity=1, **attributes):
         return ring(inset, fill="none", stroke=colour, stroke_width=width, opacity=opacity, **attributes)
@@ -55,9 +62,18 @@ def table():
     return svg.document(
         TABLE_WIDTH,
         TABLE_HEIGHT,
-        svg.linear("wood", palette.lighter(palette.RAIL[0], 0.06), palette.RAIL[0], palette.mix(*palette.RAIL, 0.5)),
+        svg.linear(
+            "wood", palette.lighter(palette.RAIL[0], 0.06), palette.RAIL[0], palette.mix(*palette.RAIL, 0.5)
+        ),
         svg.linear("brass", *palette.GILT[1:], palette.GILT[1]),
-        svg.radial("felt", (0, palette.lighter(light, 0.04)), (0.45, palette.mix(light, dark, 0.2)), (1, dark), r=0.62, cy=0.46),
+        svg.radial(
+            "felt",
+            (0, palette.lighter(light, 0.04)),
+            (0.45, palette.mix(light, dark, 0.2)),
+            (1, dark),
+            r=0.62,
+            cy=0.46,
+        ),
         svg.blur("wide", 3.5),
         svg.blur("narrow", 1.1),
         _speckle("grain", "0.012 0.7", 1.1, -0.4),
@@ -89,7 +105,9 @@ def _speckle(name, frequency, gain, bias):
     """A filter that turns a shape's box into black noise."""
     noise = svg.tag("feTurbulence", type="fractalNoise", baseFrequency=frequency, numOctaves=2, seed=7)
     shade = svg.tag("feColorMatrix", values=f"{'0 ' * 15}{gain} 0 0 0 {bias}")
-    return svg.tag("filter", noise, shade, id=name, x=0, y=0, width=1, height=1, color_interpolation_filters="sRGB")
+    return svg.tag(
+        "filter", noise, shade, id=name, x=0, y=0, width=1, height=1, color_interpolation_filters="sRGB"
+    )
 
 
 def emblem():
@@ -106,16 +124,43 @@ def plate(width, height, corner, opacity=1):
         height,
         svg.linear("glass", palette.PANEL, "#070b10"),
         svg.linear("edge", (0, palette.GOLD, 0.9), (1, palette.GOLD, 0.4)),
-        svg.rect(0.4, 0.4, width - 0.8, height - 0.8, corner - 0.4, fill="url(#glass)", fill_opacity=opacity, stroke="url(#edge)", stroke_width=0.7),
+        svg.rect(
+            0.4,
+            0.4,
+            width - 0.8,
+            height - 0.8,
+            corner - 0.4,
+            fill="url(#glass)",
+            fill_opacity=opacity,
+            stroke="url(#edge)",
+            stroke_width=0.7,
+        ),
     )
 
 
 def clock_ring():
     """Shaded like a tube, which takes the glare out of the pure colours that it is tinted with."""
-    tube = svg.radial("tube", (0.85, "#8c8c8c"), (0.92, "#fff"), (1, "#707070"), cx=27, cy=27, r=26, gradientUnits="userSpaceOnUse")
-    return svg.document(54, 54, tube, svg.circle(27, 27, 24.1, fill="none", stroke="url(#tube)", stroke_width=3.8))
+    tube = svg.radial(
+        "tube",
+        (0.85, "#8c8c8c"),
+        (0.92, "#fff"),
+        (1, "#707070"),
+        cx=27,
+        cy=27,
+        r=26,
+        gradientUnits="userSpaceOnUse",
+    )
+    return svg.document(
+        54, 54, tube, svg.circle(27, 27, 24.1, fill="none", stroke="url(#tube)", stroke_width=3.8)
+    )
 
 
 def turn_glow():
-    glow = svg.radial("glow", (0.6, "#fff0b8", 0.95), (0.76, palette.AMOUNT, 0.42), (0.88, palette.AMOUNT, 0.12), (1, palette.AMOUNT, 0))
+    glow = svg.radial(
+        "glow",
+        (0.6, "#fff0b8", 0.95),
+        (0.76, palette.AMOUNT, 0.42),
+        (0.88, palette.AMOUNT, 0.12),
+        (1, palette.AMOUNT, 0),
+    )
     return svg.document(68, 68, glow, svg.circle(34, 34, 34, fill="url(#glow)"))

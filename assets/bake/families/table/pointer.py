@@ -9,7 +9,11 @@ PALM = [4, -17]
 
 def declare(plan):
     document = {
-        "bones": [{"name": "root"}, {"name": "ripple", "parent": "root"}, {"name": "finger", "parent": "root"}],
+        "bones": [
+            {"name": "root"},
+            {"name": "ripple", "parent": "root"},
+            {"name": "finger", "parent": "root"},
+        ],
         "slots": [{"name": "ripple", "bone": "ripple", "opacity": 0}, {"name": "hand", "bone": "finger"}],
         "skins": {"default": {"ripple": {"frame": "ripple"}, "hand": {"frame": "hand", "position": PALM}}},
         "animations": {"tap": tap(), "drag": drag()},
@@ -17,7 +21,11 @@ def declare(plan):
     hand = svg.group(svg.include("table/hand.svg"), filter="url(#shadow)")
     drawings = {
         "hand": svg.document(36, 46, svg.shadow("shadow", 0.9, 0.6), svg.place(3, 3, hand)),
-        "ripple": svg.document(28, 28, svg.circle(14, 14, 12.5, fill="#fff", fill_opacity=0.2, stroke=palette.GILT[0], stroke_width=1.8)),
+        "ripple": svg.document(
+            28,
+            28,
+            svg.circle(14, 14, 12.5, fill="#fff", fill_opacity=0.2, stroke=palette.GILT[0], stroke_width=1.8),
+        ),
     }
     plan.skeleton("hand", document, drawings)
 
@@ -34,7 +42,9 @@ def tap():
 
 def drag():
     finger = {
-        "position": keys((0, [4, -5]), (0.35, [0, 0]), (0.55, [0, 0]), (1.2, [12, 20]), (1.5, [14, 20]), (1.8, [4, -5])),
+        "position": keys(
+            (0, [4, -5]), (0.35, [0, 0]), (0.55, [0, 0]), (1.2, [12, 20]), (1.5, [14, 20]), (1.8, [4, -5])
+        ),
         "rotation": keys((0.55, -22), (1.2, -8), (1.8, -22)),
         "scale": scale_keys((0, 0.95), (0.35, 0.8), (1.2, 0.8), (1.5, 0.95)),
     }

@@ -18,7 +18,9 @@ def declare(plan):
     skins = {"default": {}}
     for skin, word in WORDS.items():
         won = skin in WINNING_SKINS
-        drawings[skin] = ribbon(word, *((palette.RED_SUIT, palette.GILT[:3]) if won else ("#46556a", ("#ffffff", "#b9c4d4"))))
+        drawings[skin] = ribbon(
+            word, *((palette.RED_SUIT, palette.GILT[:3]) if won else ("#46556a", ("#ffffff", "#b9c4d4")))
+        )
         skins[skin] = {"ribbon": {"frame": skin}}
         if won:
             skins[skin] |= {"rays": {"frame": "rays"}, "crown": {"frame": "crown"}}
@@ -46,7 +48,9 @@ def declare(plan):
 def win():
     bones = {
         "ribbon": {
-            "scale": scale_keys((0, 0, "out"), (0.25, 1.08), (0.4, 0.9), (0.52, 0.96), (1.1, 0.96), (1.5, WIN_REST_SCALE)),
+            "scale": scale_keys(
+                (0, 0, "out"), (0.25, 1.08), (0.4, 0.9), (0.52, 0.96), (1.1, 0.96), (1.5, WIN_REST_SCALE)
+            ),
             "position": keys((1.1, [0, 0]), (1.5, [0, REST_HEIGHT])),
         },
         "crown": {
@@ -80,19 +84,37 @@ def lose():
     rest = REST_HEIGHT - 3
     ribbon_keys = {
         "scale": scale_keys((0, 0.7), (0.35, LOSE_REST_SCALE)),
-        "position": keys((0, [0, rest + 22], "in"), (0.35, [0, rest], "out"), (0.48, [0, rest + 4], "in"), (0.6, [0, rest])),
+        "position": keys(
+            (0, [0, rest + 22], "in"), (0.35, [0, rest], "out"), (0.48, [0, rest + 4], "in"), (0.6, [0, rest])
+        ),
         "rotation": keys((0.3, 0), (0.55, 9), (0.85, -5), (1.1, 2), (1.3, 0)),
     }
-    return {"duration": 1.3, "bones": {"ribbon": ribbon_keys}, "slots": {"ribbon": {"opacity": keys((0, 0), (0.2, 1))}}}
+    return {
+        "duration": 1.3,
+        "bones": {"ribbon": ribbon_keys},
+        "slots": {"ribbon": {"opacity": keys((0, 0), (0.2, 1))}},
+    }
 
 
 def ribbon(word, cloth, metal):
-    end = svg.path("M-58-7H-38V16H-58L-51 4.500Z", fill=palette.darker(cloth, 0.3), stroke=metal[-1], stroke_width=0.8)
+    end = svg.path(
+        "M-58-7H-38V16H-58L-51 4.500Z", fill=palette.darker(cloth, 0.3), stroke=metal[-1], stroke_width=0.8
+    )
     end += svg.path("M-45 12L-38 16V12Z", fill=palette.darker(cloth, 0.7))
     band = svg.rect(-45, -14, 90, 26, 2, fill="url(#cloth)", stroke="url(#metal)", stroke_width=1.3)
     # Vietnamese stacks two marks above a capital, so its words are set smaller and lower.
     size, y = (17, -1) if word.isascii() else (15, 1.6)
-    letters = svg.text(word, 0, y, size, fonts.BLACK, outline=(palette.darker(cloth, 0.6), 1), spacing=0.8, fit=78, fill="url(#metal)")
+    letters = svg.text(
+        word,
+        0,
+        y,
+        size,
+        fonts.BLACK,
+        outline=(palette.darker(cloth, 0.6), 1),
+        spacing=0.8,
+        fit=78,
+        fill="url(#metal)",
+    )
     return svg.document(
         124,
         40,
@@ -116,11 +138,22 @@ def crown():
 
 
 def rays():
-    fade = svg.radial("fade", (0, "#fff3c4", 0.95), (0.5, palette.AMOUNT, 0.5), (1, palette.AMOUNT, 0), cx=0, cy=0, r=50, gradientUnits="userSpaceOnUse")
+    fade = svg.radial(
+        "fade",
+        (0, "#fff3c4", 0.95),
+        (0.5, palette.AMOUNT, 0.5),
+        (1, palette.AMOUNT, 0),
+        cx=0,
+        cy=0,
+        r=50,
+        gradientUnits="userSpaceOnUse",
+    )
     beams = svg.around(14, svg.path("M0 0L-6-50H6Z")) + svg.circle(0, 0, 50, opacity=0.35)
     return svg.document(100, 100, fade, svg.place(50, 50, beams, fill="url(#fade)"))
 
 
 def spark():
-    star = svg.path("M8 1Q8.8 7.2 15 8Q8.8 8.8 8 15Q7.2 8.8 1 8Q7.2 7.2 8 1Z", fill="#fff8dc", filter="url(#glow)")
+    star = svg.path(
+        "M8 1Q8.8 7.2 15 8Q8.8 8.8 8 15Q7.2 8.8 1 8Q7.2 7.2 8 1Z", fill="#fff8dc", filter="url(#glow)"
+    )
     return svg.document(16, 16, svg.shadow("glow", 1.2, 0, 1, palette.AMOUNT), star)

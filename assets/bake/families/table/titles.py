@@ -3,7 +3,8 @@
 from bake import fonts, palette, svg
 from bake.plan import Glyph
 
-WIDTH, HEIGHT = 74, 18
+PLATE_WIDTH, PLATE_HEIGHT = 74, 18
+WIDTH, HEIGHT = PLATE_WIDTH, 16
 
 QUIET, CALL, RAISE, FOLD, ALL_IN = "#bfe0f5", "#7fe6b0", "#ffc95e", "#ff8f88", "#ff9d4d"
 
@@ -32,7 +33,7 @@ TITLES = [
 NUMBER_CHARACTERS = "0123456789.,+-KMB"
 # The table draws the font at a scale of 0.32, standing a quarter of the way up the plate. A line that is
 # just as tall as the digits, and half as tall as the plate, is then centred.
-NUMBER_LINE_HEIGHT = HEIGHT / 2 / 0.32
+NUMBER_LINE_HEIGHT = PLATE_HEIGHT / 2 / 0.32
 NUMBER_SIZE = NUMBER_LINE_HEIGHT / fonts.CAP_HEIGHT
 
 
@@ -45,7 +46,9 @@ def declare(plan):
 
 
 def title(words, colour):
-    return svg.document(WIDTH, HEIGHT, svg.text(words, WIDTH / 2, HEIGHT / 2 + 0.2, 11, fit=WIDTH - 11, fill=colour))
+    return svg.document(
+        WIDTH, HEIGHT, svg.text(words, WIDTH / 2, HEIGHT / 2 + 0.2, 11, fit=WIDTH - 11, fill=colour)
+    )
 
 
 def glyph(character):
