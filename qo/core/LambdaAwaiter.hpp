@@ -66,7 +66,7 @@ struct LambdaAwaiter<T>::State {
     detail::Outcome<T> outcome;
     std::vector<std::coroutine_handle<>> waiting;
 
-    static void start(std::shared_ptr<State> self) noexcept {
+    static void start(std::shared_ptr<State> self) {
         std::exception_ptr exception;
         try {
             self->function([weak = std::weak_ptr(self)](auto... value) {

@@ -9,6 +9,9 @@ class SpinLock {
 public:
     void lock() noexcept {
         while (held_.test_and_set(std::memory_order_acquire)) {
+            // Waiting by reading leaves the cache line with the holder.
+            while (held_.test(std::memory_order_relaxed)) {
+            }
         }
     }
 

@@ -19,10 +19,11 @@ final class Services {
         plugin.ignore("RegisterNotifications");
         plugin.reply(false, "IsLoggedIn");
         plugin.reply("", "GetAccessToken");
-        plugin.replyAsync(refusal, "LogIn", "ShareContent");
+        plugin.replyAsync(refusal, "LogIn");
+        plugin.reply(refusal, "ShareContent");
         plugin.replyAsync("", "LogOut");
-        plugin.replyAsync(Json.object("errorMessage", UNAVAILABLE, "response", "", "successful", false),
-                          "GraphRequest");
+        plugin.reply(Json.object("errorMessage", UNAVAILABLE, "response", "", "successful", false),
+                     "GraphRequest");
     }
 
     static void notification(Answerer plugin) {
