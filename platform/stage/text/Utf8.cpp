@@ -1,0 +1,71 @@
+#include "platform/stage/text/Utf8.hpp"
+
+#include <utf8cpp/utf8.h>
+
+#include <iterator>
+#include <locale>
+
+namespace stage {
+namespace {
+
+constexpr bool isControl(char byte) {
+    return (static_cast<unsigned char>(byte) < ' ' && byte != '\n') || byte == '\x7f';
+}
+
+constexpr bool isCombiningMark(char32_t code) {
+    return code >= U'\u0300' && code <= U'\u036f';
+}
+
+} // namespace
+
+std::string printable(std::string_view text) {
+    // The line feed ends a sequence that was cut short, which would otherwise be an error and not be
+    // replaced.
+    std::string result = utf8::replace_invalid(std::string(text) + '\n');
+    result.pop_back();
+    std::erase_if(result, isControl);
+    return result;
+}
+
+std::size_t firstCharacterLength(std::string_view text) {
+    auto end = text.begin();
+    while (end != text.end() && (end == text.begin() || isCombiningMark(utf8::unchecked::peek_next(end)))) {
+        utf8::unchecked::next(end);
+    }
+    return static_cast<std::size_t>(end - text.begin());
+}
+
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (; !text.empty(); ++count) {
+        text.remove_prefix(firstCharacterLength(text));
+    }
+    return count;
+}
+
+std::string_view firstCharacters(std::string_view text, std::size_t count) {
+    std::size_t end = 0;
+    for (; count > 0 && end < text.size(); --count) {
+        end += firstCharacterLength(text.substr(end));
+    }
+    return text.substr(0, end);
+}
+
+std::string_view withoutLastCharacter(std::string_view text) {
+    std::size_t last = 0;
+    for (std::size_t next = 0; next < text.size(); next += firstCharacterLength(text.substr(next))) {
+        last = next;
+    }
+    return text.substr(0, last);
+}
+
+std::string capitalised(std::string_view text) {
+    static const std::locale unicode("C.UTF-8");
+    std::u32string codes = utf8::utf8to32(text);
+    for (char32_t& code : codes) {
+        code = static_cast<char32_t>(std::toupper(static_cast<wchar_t>(code), unicode));
+    }
+    return utf8::utf32to8(codes);
+}
+
+} // namespace stage
