@@ -10,6 +10,7 @@ public:
     /// The alpha of `fill` becomes the opacity.
     explicit ColorLayer(Color fill = color::Black.withAlpha(0));
 
+protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 };
 

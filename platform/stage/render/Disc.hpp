@@ -11,6 +11,7 @@ class Disc : public Node {
 public:
     Disc(float radius, int segments);
 
+protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/stage/base/Color.hpp"
+#include "platform/stage/base/Geometry.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -14,6 +15,8 @@ namespace stage {
 struct Extent {
     int width = 0;
     int height = 0;
+
+    constexpr Size size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
 
     constexpr bool operator==(const Extent&) const = default;
 };

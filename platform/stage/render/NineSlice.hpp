@@ -30,6 +30,7 @@ public:
     void setSliced(bool sliced) { sliced_ = sliced; }
     bool isSliced() const { return sliced_; }
 
+protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/stage/base/Current.hpp"
+#include "platform/stage/render/Catalog.hpp"
 #include "platform/stage/render/Material.hpp"
 
 namespace stage {
@@ -22,7 +23,7 @@ public:
     Material& greyScale() const { return *greyScale_; }
 
 private:
-    std::map<std::string, Ref<Program>, std::less<>> programs_;
+    Catalog<Program> programs_;
     Ref<Material> plain_;
     Ref<Material> greyScale_;
 };

@@ -18,6 +18,7 @@ public:
     void setPercent(float percent);
     float percent() const { return percent_; }
 
+protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:

@@ -13,7 +13,8 @@ public:
     void setClipping(bool clipping) { clipping_ = clipping; }
     bool isClipping() const { return clipping_; }
 
-    void visit(Renderer& renderer, const DrawState& parent) override;
+protected:
+    void drawTree(Renderer& renderer, const DrawState& state) override;
 
 private:
     Rect region_;

@@ -6,6 +6,7 @@
 #include "platform/stage/render/Image.hpp"
 #include "platform/stage/render/Paint.hpp"
 
+#include <array>
 #include <functional>
 
 namespace stage {
@@ -73,11 +74,15 @@ private:
     struct Vertex;
 
     void drawPass(const Viewport& viewport, const Rect& view, Color background, const Drawing& content);
-    bool prepare(const Paint& paint, Color tint, std::size_t vertices);
+    void addQuad(const DrawState& state, const Rect& area, const std::array<Vec2, 4>& corners,
+                 const Paint& paint);
+    void startBatch(Texture& texture, Material& material);
+    void createBuffers();
     void flush();
     void send();
     void setScissor(const std::optional<Rect>& world);
     void stampShape(const Drawing& shape, int step);
+    Image readViewport() const;
 
     std::function<void()> openContext_;
     bool hasContext_ = false;

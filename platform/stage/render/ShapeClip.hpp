@@ -10,7 +10,8 @@ public:
     /// The stencil is placed as a child would be, but is none, and is never seen.
     explicit ShapeClip(Node& stencil) : stencil_(&stencil) {}
 
-    void visit(Renderer& renderer, const DrawState& parent) override;
+protected:
+    void drawTree(Renderer& renderer, const DrawState& state) override;
 
 private:
     Ref<Node> stencil_;

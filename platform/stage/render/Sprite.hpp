@@ -32,9 +32,9 @@ public:
     virtual void setMaterial(Material* material) { material_ = material; }
     Material* material() const { return material_; }
 
+protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
-protected:
     /// Requires a frame.
     Paint paint() const;
 

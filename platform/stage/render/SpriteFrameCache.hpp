@@ -1,15 +1,14 @@
 #pragma once
 
 #include "platform/stage/base/Current.hpp"
+#include "platform/stage/render/Catalog.hpp"
 #include "platform/stage/render/SpriteFrame.hpp"
 
-#include <map>
 #include <set>
-#include <string>
 
 namespace stage {
 
-using SpriteSheet = std::map<std::string, Ref<SpriteFrame>, std::less<>>;
+using SpriteSheet = Catalog<SpriteFrame>;
 
 /// The frames of a sheet or an atlas by name, kept in no cache. Nothing, and reported, when the file or its
 /// picture is missing or malformed.

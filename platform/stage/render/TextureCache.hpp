@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/stage/base/Current.hpp"
+#include "platform/stage/render/Catalog.hpp"
 #include "platform/stage/render/Texture.hpp"
 
 #include <array>
 #include <cstdint>
-#include <map>
-#include <string>
 
 namespace stage {
 
@@ -32,10 +31,8 @@ public:
     const Key& key() const { return key_; }
 
 private:
-    using Textures = std::map<std::string, Ref<Texture>, std::less<>>;
-
-    Textures byPath_;
-    Textures byName_;
+    Catalog<Texture> byPath_;
+    Catalog<Texture> byName_;
     Key key_{};
 };
 

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace stage {
+
+/// The least that the window must offer: bits a pixel, and samples for multisampling.
+struct WindowAttributes {
+    int red = 8;
+    int green = 8;
+    int blue = 8;
+    int alpha = 0;
+    int depth = 0;
+    int stencil = 8;
+    int samples = 0;
+};
+
+/// What the engine tells the game, always on the engine's thread.
+class Application {
+public:
+    virtual ~Application() = default;
+
+    /// The window and all parts of the engine exist by now. False ends the program with a failure.
+    virtual bool onLaunch() = 0;
+
+    /// Also the last call before the program ends. What is stored here is flushed as one transaction.
+    virtual void onBackground() {}
+    virtual void onForeground() {}
+
+    /// Asked before the engine exists.
+    virtual WindowAttributes windowAttributes() const { return {}; }
+};
+
+} // namespace stage

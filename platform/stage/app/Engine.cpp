@@ -1,0 +1,149 @@
+#include "platform/stage/app/Engine.hpp"
+
+#include "platform/stage/action/ActionRunner.hpp"
+#include "platform/stage/audio/Audio.hpp"
+#include "platform/stage/input/EventBus.hpp"
+#include "platform/stage/input/Input.hpp"
+#include "platform/stage/layout/LayoutReader.hpp"
+#include "platform/stage/net/Http.hpp"
+#include "platform/stage/render/ProgramCache.hpp"
+#include "platform/stage/render/Renderer.hpp"
+#include "platform/stage/render/SpriteFrameCache.hpp"
+#include "platform/stage/render/TextureCache.hpp"
+#include "platform/stage/scene/SceneManager.hpp"
+#include "platform/stage/storage/FileSystem.hpp"
+#include "platform/stage/storage/SettingsStore.hpp"
+#include "platform/stage/system/Device.hpp"
+#include "platform/stage/text/FontCache.hpp"
+
+namespace stage {
+namespace {
+
+struct PoolRelease {
+    ~PoolRelease() { releasePool(); }
+};
+
+Viewport viewportOf(const Screen& screen) {
+    const auto [origin, size] = screen.viewport();
+    return {static_cast<int>(origin.x),
+            static_cast<int>(origin.y),
+            {static_cast<int>(size.width), static_cast<int>(size.height)}};
+}
+
+} // namespace
+
+/// What can refuse to start comes first, and what holds nodes last, so that nodes die among living parts.
+struct Engine::Parts {
+    Parts(const EngineSetup& setup, const WindowAttributes& attributes)
+        : store(setup.dataFolder),
+          window(setup.window, attributes),
+          files(setup.assetRoot),
+          audio(setup.openSpeaker()),
+          screen(window.extent().size()),
+          renderer([this] { window.openContext(); }) {}
+
+    SettingsStore store;
+    Window window;
+    FileSystem files;
+    Device device;
+    Audio audio;
+    Screen screen;
+    Renderer renderer;
+    ProgramCache programs;
+    TextureCache textures;
+    FontCache fonts;
+    SpriteFrameCache spriteFrames;
+    Input input;
+    PoolRelease leftovers;
+    LayoutReader layouts;
+    EventBus events;
+    Scheduler scheduler;
+    Http http;
+    ActionRunner actions;
+    SceneManager scenes;
+};
+
+Engine::Engine(Application& application, const EngineSetup& setup)
+    : application_(application), parts_(std::make_unique<Parts>(setup, application.windowAttributes())) {}
+
+Engine::~Engine() {
+    queuedInput_.clear();
+    parts_->input.touchCancelled();
+    parts_->scenes.clear();
+    parts_->actions.advance(0); // Lets go of the stopped actions and of what they own.
+    releasePool();
+}
+
+bool Engine::launch() {
+    return application_.onLaunch();
+}
+
+void Engine::runFrame(float seconds, Output output) {
+    if (wantsFrames()) {
+        advance(seconds);
+        if (output == Output::Drawn) {
+            draw();
+        }
+        releasePool();
+    }
+    if (ending_) {
+        enterBackground();
+    }
+}
+
+void Engine::advance(float seconds) {
+    parts_->scheduler.runPosted();
+    for (const auto& delivery : std::exchange(queuedInput_, {})) {
+        delivery();
+    }
+    if (!paused_) {
+        parts_->scenes.advance(seconds);
+        parts_->actions.advance(seconds);
+        parts_->scheduler.advance(seconds);
+    }
+}
+
+void Engine::draw() {
+    Renderer& renderer = parts_->renderer;
+    const Rect view{{}, visibleSize()};
+    renderer.drawFrame(viewportOf(parts_->screen), view, [&] {
+        if (Scene* scene = parts_->scenes.runningScene()) {
+            scene->visit(renderer, {});
+        }
+        renderer.fill({.tint = color::Black.withAlpha(parts_->scenes.fadeOpacity())}, view);
+    });
+    parts_->window.present();
+}
+
+void Engine::queueInput(std::function<void()> delivery) {
+    if (wantsFrames()) {
+        queuedInput_.push_back(std::move(delivery));
+    }
+}
+
+void Engine::enterBackground() {
+    if (std::exchange(inBackground_, true)) {
+        return;
+    }
+    const SettingsStore::JoinedFlush joined;
+    queuedInput_.clear();
+    parts_->input.touchCancelled();
+    application_.onBackground();
+    parts_->audio.setSuspended(true);
+    parts_->store.flush();
+}
+
+void Engine::enterForeground() {
+    if (!ending_ && std::exchange(inBackground_, false)) {
+        parts_->audio.setSuspended(false);
+        application_.onForeground();
+    }
+}
+
+void Engine::recreateRenderer() {
+    parts_->renderer.forgetContext();
+    parts_->window.closeContext();
+    parts_->events.publish(RendererRecreatedEvent);
+}
+
+} // namespace stage

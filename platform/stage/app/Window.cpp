@@ -1,0 +1,132 @@
+#include "platform/stage/app/Window.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace stage {
+namespace {
+
+constexpr Extent Shape{3, 2};
+constexpr Extent FallbackExtent{960, 640};
+constexpr int ComfortablePercent = 85;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw DisplayError(what + ": " + SDL_GetError());
+}
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+/// Left to itself, the library falls back to drawing off screen, and the game would run unseen.
+std::string desktopDrivers() {
+    if (std::string chosen = environment("SDL_VIDEODRIVER"); !chosen.empty()) {
+        return chosen;
+    }
+    const bool x11 = !environment("DISPLAY").empty();
+    if (!environment("WAYLAND_DISPLAY").empty()) {
+        return x11 ? "x11,wayland" : "wayland";
+    }
+    if (!x11) {
+        throw DisplayError("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+    return "x11";
+}
+
+/// Video stays up until the process ends, since graphics drivers leak when they are unloaded.
+void startVideo(const std::string& drivers) {
+    if (const char* running = SDL_GetCurrentVideoDriver(); running != nullptr && running == drivers) {
+        return;
+    }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_VideoInit(drivers.c_str()) != 0) {
+        fail("The display cannot be opened");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        fail("OpenGL ES 2 is not available");
+    }
+}
+
+void request(const WindowAttributes& attributes) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attributes.samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.samples);
+}
+
+Extent comfortableExtent() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return FallbackExtent;
+    }
+    const int unit = std::min(usable.w / Shape.width, usable.h / Shape.height) * ComfortablePercent / 100;
+    return {Shape.width * unit, Shape.height * unit};
+}
+
+} // namespace
+
+void Window::Closer::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
+
+void Window::Closer::operator()(void* context) const {
+    SDL_GL_DeleteContext(context);
+}
+
+Window::Window(WindowSetup setup, const WindowAttributes& attributes)
+    : setup_(std::move(setup)), attributes_(attributes) {
+    if (!setup_.offScreen) {
+        openContext();
+    }
+}
+
+void Window::open() {
+    startVideo(setup_.offScreen ? "offscreen" : desktopDrivers());
+    request(attributes_);
+    const auto [width, height] = setup_.extent || setup_.offScreen ? extent() : comfortableExtent();
+    window_.reset(SDL_CreateWindow(setup_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+    if (!window_) {
+        fail("The window cannot be opened");
+    }
+}
+
+void Window::openContext() {
+    if (!window_) {
+        open();
+    }
+    if (!context_) {
+        context_.reset(SDL_GL_CreateContext(window_.get()));
+        if (!context_) {
+            fail("The window cannot be drawn to with OpenGL ES 2");
+        }
+        // This may be refused, so the main loop keeps its own pace as well.
+        SDL_GL_SetSwapInterval(1);
+    }
+}
+
+Extent Window::extent() const {
+    Extent extent = setup_.extent.value_or(FallbackExtent);
+    if (window_) {
+        SDL_GetWindowSize(window_.get(), &extent.width, &extent.height);
+    }
+    return extent;
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window_.get());
+}
+
+} // namespace stage

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/stage/app/Application.hpp"
+#include "platform/stage/render/Image.hpp"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+struct SDL_Window;
+
+namespace stage {
+
+/// There is nowhere to draw. The message is one line for the player.
+class DisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowSetup {
+    std::string title;
+    std::optional<Extent> extent; ///< By default the largest 3:2 that fits the display comfortably.
+    bool offScreen = false;       ///< Needs no display, and costs nothing until it is drawn to.
+};
+
+/// The window and its drawing context. What fails throws `DisplayError`.
+class Window {
+public:
+    Window(WindowSetup setup, const WindowAttributes& attributes);
+
+    /// In pixels.
+    Extent extent() const;
+
+    /// Makes a context current, if there is none.
+    void openContext();
+    void closeContext() { context_.reset(); }
+
+    /// Shows what was drawn.
+    void present();
+
+private:
+    struct Closer {
+        void operator()(SDL_Window* window) const;
+        void operator()(void* context) const;
+    };
+
+    void open();
+
+    WindowSetup setup_;
+    WindowAttributes attributes_;
+    std::unique_ptr<SDL_Window, Closer> window_;
+    std::unique_ptr<void, Closer> context_;
+};
+
+} // namespace stage

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/stage/layout/NodeLoader.hpp"
+
+/// The loaders of the stage's own nodes. docs/layout-files.md lists their properties.
+namespace stage {
+
+class LayerLoader : public NodeLoader {
+public:
+    Node* createNode() override;
+};
+
+class SpriteLoader : public NodeLoader {
+public:
+    SpriteLoader();
+    Node* createNode() override;
+};
+
+class NineSliceLoader : public SpriteLoader {
+public:
+    NineSliceLoader();
+    Node* createNode() override;
+};
+
+} // namespace stage

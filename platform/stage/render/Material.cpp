@@ -1,0 +1,32 @@
+#include "platform/stage/render/Material.hpp"
+
+#include <GLES2/gl2.h>
+
+namespace stage {
+namespace {
+
+struct UniformWriter {
+    GLint location;
+
+    void operator()(float value) const { glUniform1f(location, value); }
+    void operator()(Vec2 value) const { glUniform2f(location, value.x, value.y); }
+    void operator()(const Matrix4& value) const { glUniformMatrix4fv(location, 1, GL_FALSE, value.data()); }
+};
+
+} // namespace
+
+void Material::setUniform(std::string name, Uniform value) {
+    bindUniform(std::move(name), [value] { return value; });
+}
+
+void Material::bindUniform(std::string name, std::function<Uniform()> source) {
+    uniforms_[std::move(name)] = std::move(source);
+}
+
+void Material::applyUniforms(unsigned programName) const {
+    for (const auto& [name, source] : uniforms_) {
+        std::visit(UniformWriter{glGetUniformLocation(programName, name.c_str())}, source());
+    }
+}
+
+} // namespace stage

@@ -1,0 +1,93 @@
+#include "platform/stage/text/TextPicture.hpp"
+
+#include "platform/stage/text/Coverage.hpp"
+#include "platform/stage/text/Font.hpp"
+
+namespace stage {
+namespace {
+
+constexpr float LongestSide = 4000;
+
+// How far ink may lie from a line's baseline and beyond its ends, in ems: enough for two marks on a capital.
+constexpr float InkAbove = 1.3f;
+constexpr float InkBelow = 0.4f;
+constexpr float InkBeside = 0.2f;
+
+int rounded(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+Rect inkBounds(const TextLayout& layout, const TextInk& ink) {
+    float margin = ink.outline ? std::abs(ink.outline->width) : 0;
+    margin += ink.shadow ? ink.shadow->offset.length() + std::abs(ink.shadow->blur) : 0;
+    const Vec2 before = Vec2{InkBeside, InkBelow} * layout.fontSize + Vec2{margin, margin};
+    const Vec2 after = Vec2{InkBeside, InkAbove} * layout.fontSize + Vec2{margin, margin};
+
+    Rect bounds{layout.lines.front().pen, {}};
+    for (const TextLayout::Line& line : layout.lines) {
+        bounds = bounds.united(Rect::between(line.pen - before, line.pen + Vec2{line.width, 0} + after));
+    }
+    return bounds;
+}
+
+Color over(Color top, Color bottom) {
+    const int showing = Color::modulate(bottom.a, Opaque - top.a);
+    const int alpha = top.a + showing;
+    const auto mixed = [&](int upper, int lower) {
+        return static_cast<std::uint8_t>((upper * top.a + lower * showing) / alpha);
+    };
+    return {mixed(top.r, bottom.r), mixed(top.g, bottom.g), mixed(top.b, bottom.b),
+            static_cast<std::uint8_t>(alpha)};
+}
+
+/// Lays `shape` over the image in one colour, moved right and down by whole pixels.
+void stamp(Image& image, const Coverage& shape, Color color, int right = 0, int down = 0) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (const std::uint8_t alpha = Color::modulate(shape.at(x - right, y - down), color.a);
+                alpha != 0) {
+                image.at(x, y) = over(color.withAlpha(alpha), image.at(x, y));
+            }
+        }
+    }
+}
+
+Image inked(const Coverage& glyphs, const TextInk& ink, float density) {
+    Image image({glyphs.width(), glyphs.height()});
+    const Coverage outlined = ink.outline ? glyphs.grown(ink.outline->width * density) : Coverage();
+    if (ink.shadow) {
+        const Coverage& caster = ink.outline ? outlined : glyphs;
+        const Vec2 offset = ink.shadow->offset * density;
+        stamp(image, caster.blurred(std::max(rounded(ink.shadow->blur * density), 0)), ink.shadow->color,
+              rounded(offset.x), rounded(-offset.y));
+    }
+    if (ink.outline) {
+        stamp(image, outlined, ink.outline->color);
+    }
+    stamp(image, glyphs, ink.color);
+    return image;
+}
+
+} // namespace
+
+TextPicture TextPicture::of(const TextLayout& layout, const Font& font, const TextInk& ink, float density) {
+    const Rect bounds = inkBounds(layout, ink);
+    density = std::min(density, LongestSide / std::max(bounds.size.width, bounds.size.height));
+
+    // The pixel grid passes through the first pen, so that one line lies exactly where it was laid out.
+    const Vec2 firstPen = layout.lines.front().pen;
+    const Vec2 topLeft = firstPen + Vec2{std::floor((bounds.left() - firstPen.x) * density),
+                                         std::ceil((bounds.top() - firstPen.y) * density)} /
+                                        density;
+    const Size pixels{std::ceil((bounds.right() - topLeft.x) * density),
+                      std::ceil((topLeft.y - bounds.bottom()) * density)};
+
+    Coverage glyphs(rounded(pixels.width), rounded(pixels.height));
+    for (const TextLayout::Line& line : layout.lines) {
+        const Vec2 pen = (line.pen - topLeft) * density;
+        font.paint(line.text, layout.fontSize * density, rounded(pen.x), rounded(-pen.y), glyphs);
+    }
+    return {inked(glyphs, ink, density), {topLeft - Vec2{0, pixels.height / density}, pixels / density}};
+}
+
+} // namespace stage

@@ -1,0 +1,103 @@
+#include "platform/stage/ui/TextEntry.hpp"
+
+#include "platform/stage/input/Input.hpp"
+#include "platform/stage/render/Renderer.hpp"
+#include "platform/stage/text/Utf8.hpp"
+
+namespace stage {
+namespace {
+
+constexpr const char* BlinkTimer = "blink";
+constexpr float BlinkSeconds = 0.5f;
+constexpr float CaretWidth = 1;
+
+} // namespace
+
+TextEntry::TextEntry(std::string_view fontFile, float fontSize)
+    : label_(make<Label>("", fontFile, fontSize)) {
+    addProtectedChild(label_);
+    setTouchable(true);
+}
+
+void TextEntry::setText(std::string_view text) {
+    const std::string wanted(text);
+    erase(0, this->text().size());
+    onText(wanted);
+}
+
+void TextEntry::onExit() {
+    if (editing_) {
+        Input::current().closeKeyboard();
+    }
+    Widget::onExit();
+}
+
+Rect TextEntry::caretRect() const {
+    Rect caret = label_->caretAt(caret_);
+    caret.size.width = CaretWidth;
+    return caret;
+}
+
+void TextEntry::onTouchEnded(const Touch& touch) {
+    const bool pressed = isHighlighted();
+    Widget::onTouchEnded(touch);
+    if (pressed && !editing_ && isRunning()) {
+        Input::current().openKeyboard(*this);
+        editing_ = true;
+        moveCaret(text().size());
+        onEditingChanged();
+    }
+}
+
+void TextEntry::drawTree(Renderer& renderer, const DrawState& state) {
+    Widget::drawTree(renderer, state);
+    if (editing_ && caretLit_) {
+        renderer.fill({state.transform * label_->toParentTransform(), state.tint * label_->ink().color},
+                      caretRect());
+    }
+}
+
+void TextEntry::onText(std::string_view utf8) {
+    const std::string before = text().substr(0, caret_) + accepted(printable(utf8));
+    const std::string after = text().substr(caret_);
+    const std::string_view kept =
+        firstCharacters(before, maxLength_ - std::min(characterCount(after), maxLength_));
+    label_->setText(std::string(kept) + after);
+    moveCaret(kept.size());
+}
+
+void TextEntry::onEditKey(EditKey key) {
+    const std::string_view whole = text();
+    const std::size_t previous = withoutLastCharacter(whole.substr(0, caret_)).size();
+    const std::size_t next = caret_ + firstCharacterLength(whole.substr(caret_));
+    switch (key) {
+    case EditKey::Backspace: return erase(previous, caret_);
+    case EditKey::Delete: return erase(caret_, next);
+    case EditKey::Left: return moveCaret(previous);
+    case EditKey::Right: return moveCaret(next);
+    case EditKey::Home: return moveCaret(0);
+    case EditKey::End: return moveCaret(whole.size());
+    case EditKey::Enter: return Input::current().closeKeyboard();
+    }
+}
+
+void TextEntry::onKeyboardClosed() {
+    editing_ = false;
+    unschedule(BlinkTimer);
+    onEditingChanged();
+}
+
+void TextEntry::erase(std::size_t from, std::size_t to) {
+    label_->setText(std::string(text()).erase(from, to - from));
+    moveCaret(from);
+}
+
+void TextEntry::moveCaret(std::size_t offset) {
+    caret_ = offset;
+    caretLit_ = true;
+    if (editing_) {
+        schedule(BlinkTimer, Timing::every(BlinkSeconds), [this](float) { caretLit_ = !caretLit_; });
+    }
+}
+
+} // namespace stage
