@@ -1,0 +1,18 @@
+#include "qo/ads/Capper.hpp"
+
+#include "qo/core/Delay.hpp"
+#include "qo/core/NoAwait.hpp"
+
+namespace qo::ads {
+
+void Capper::cap() {
+    capped_ = true;
+    core::noAwait([this, alive = lifetime_.watch()]() -> core::Task<> {
+        co_await core::Delay(seconds_);
+        if (alive) {
+            capped_ = false;
+        }
+    });
+}
+
+} // namespace qo::ads

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "qo/ads/ICapper.hpp"
+#include "qo/core/Lifetime.hpp"
+
+namespace qo::ads {
+
+class Capper final : public ICapper {
+public:
+    explicit Capper(float seconds) : seconds_(seconds) {}
+
+    bool isCapped() const override { return capped_ || locked_; }
+
+    /// Every call starts a timer, and any timer ends the cap: capping again does not lengthen it.
+    void cap() override;
+
+    void lock() override { locked_ = true; }
+    void unlock() override { locked_ = false; }
+
+private:
+    float seconds_;
+    bool capped_ = false;
+    bool locked_ = false;
+    core::Lifetime lifetime_;
+};
+
+} // namespace qo::ads
