@@ -175,6 +175,7 @@ LayoutReader::LayoutReader() {
     registerLoader("Node", make<NodeLoader>());
     registerLoader("Layer", make<LayerLoader>());
     registerLoader("Sprite", make<SpriteLoader>());
+    registerLoader("Label", make<LabelLoader>());
     registerLoader("NineSlice", make<NineSliceLoader>());
 }
 

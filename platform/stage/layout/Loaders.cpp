@@ -2,6 +2,7 @@
 
 #include "platform/stage/render/NineSlice.hpp"
 #include "platform/stage/scene/Layer.hpp"
+#include "platform/stage/text/Label.hpp"
 
 namespace stage {
 
@@ -28,6 +29,27 @@ NineSliceLoader::NineSliceLoader() {
 
 Node* NineSliceLoader::createNode() {
     return make<NineSlice>();
+}
+
+LabelLoader::LabelLoader() {
+    on("string", &Label::setText, &Property::text);
+    on("fontName", &Label::setFont, &Property::text);
+    on("fontSize", &Label::setFontSize, &Property::number);
+    on("textColor", &Label::setTextColor, &Property::color);
+    on("textAreaSize", &Label::setBox, &Property::size);
+    on<Label>("textHorizontalAlignment", [](Label& label, const Property& property) {
+        label.setAlign(property.choice<TextAlign>({"left", "center", "right"}));
+    });
+    on<Label>("textVerticalAlignment", [](Label& label, const Property& property) {
+        label.setVerticalAlign(property.choice<VerticalAlign>({"top", "center", "bottom"}));
+    });
+    on<Label>("overflow", [](Label& label, const Property& property) {
+        label.setOverflow(property.choice<Overflow>({"spill", "clip", "shrink", "grow"}));
+    });
+}
+
+Node* LabelLoader::createNode() {
+    return make<Label>();
 }
 
 } // namespace stage

@@ -22,4 +22,10 @@ public:
     Node* createNode() override;
 };
 
+class LabelLoader : public NodeLoader {
+public:
+    LabelLoader();
+    Node* createNode() override;
+};
+
 } // namespace stage

@@ -13,6 +13,10 @@ public:
     void setClipping(bool clipping) { clipping_ = clipping; }
     bool isClipping() const { return clipping_; }
 
+    bool clipsAway(Vec2 location) const override {
+        return clipping_ && !region_.contains(fromWorld(location));
+    }
+
 protected:
     void drawTree(Renderer& renderer, const DrawState& state) override;
 

@@ -1,0 +1,108 @@
+#include "platform/stage/input/Input.hpp"
+#include "platform/stage/ui/EditBox.hpp"
+#include "platform/stage/ui/TextField.hpp"
+#include "tests/support/stage/StageFixture.hpp"
+
+namespace stage {
+namespace {
+
+class TextEntries : public support::StageFixture, public EditBox::Delegate {
+protected:
+    static constexpr Vec2 Place{100, 100};
+
+    ~TextEntries() override { input.closeKeyboard(); }
+
+    TextField& addField() {
+        auto* field = make<TextField>("Me", "", 13);
+        field->setPosition(Place);
+        field->setTouchArea({60, 30});
+        field->setEventCallback([this](TextField& sender, TextField::Event event) {
+            events += event == TextField::Event::KeyboardOpened ? "<" : sender.text() + ">";
+        });
+        scene().addChild(field);
+        return *field;
+    }
+
+    void onEditingBegan(EditBox&) override { events += "<"; }
+    void onEditingEnded(EditBox& box) override { events += box.text() + ">"; }
+
+    Input& input = Input::current();
+    std::string events;
+};
+
+TEST_F(TextEntries, AFieldOpensOnATapInItsTouchAreaAndClosesOnceInEachWay) {
+    TextField& field = addField();
+    const std::function<void()> ways[] = {
+        [&] { input.pressEditKey(EditKey::Enter); },
+        [&] { input.keyReleased(KeyCode::Back); },
+        [&] { tap(Place + Vec2{32, 0}); },
+        [&] { field.removeFromParent(); },
+    };
+    for (const auto& close : ways) {
+        field.setText("");
+        tap(Place + Vec2{28, 14});
+        input.typeText("An");
+        tap(Place);
+        close();
+        input.typeText("too late");
+        EXPECT_EQ(std::exchange(events, {}), "<An>");
+    }
+}
+
+TEST_F(TextEntries, EditingAndTheLimitCountCharactersAndNotBytes) {
+    TextField& field = addField();
+    field.setMaxLength(10);
+    tap(Place);
+
+    input.typeText("Nguyễn\n Thị Hồng");
+    EXPECT_EQ(field.text(), "Nguyễn Thị");
+
+    for (const EditKey key : {EditKey::Backspace, EditKey::Home, EditKey::Left, EditKey::Backspace,
+                              EditKey::Delete, EditKey::Right}) {
+        input.pressEditKey(key);
+    }
+    input.typeText("e\u0323\u0302ươ");
+    EXPECT_EQ(field.text(), "ge\u0323\u0302ưuyễn Th");
+
+    input.pressEditKey(EditKey::Left);
+    input.pressEditKey(EditKey::Backspace);
+    EXPECT_EQ(field.text(), "gưuyễn Th");
+}
+
+TEST_F(TextEntries, AnEmptyFieldShowsItsPlaceholderAndWhileOpenABlinkingCaret) {
+    addField();
+    const auto litPixels = [&] {
+        return std::ranges::count_if(screenshot().pixels(),
+                                     [](Color pixel) { return pixel != color::Black; });
+    };
+    EXPECT_GT(litPixels(), 0);
+    tap(Place);
+    EXPECT_GT(litPixels(), 0);
+    advance(0.6f);
+    EXPECT_EQ(litPixels(), 0);
+}
+
+TEST_F(TextEntries, AnEditBoxCapitalisesWrapsAndKeepsItsCaretInSight) {
+    auto* box = make<EditBox>(Size{60, 40});
+    box->setPosition(Place);
+    box->setCapitalises(true);
+    box->setDelegate(this);
+    scene().addChild(box);
+    const auto inSight = [&](std::size_t offset) {
+        screenshot();
+        return box->hitTest(box->label().toWorld(box->label().caretAt(offset).center()));
+    };
+
+    tap(Place);
+    input.typeText("trò chơi rất hay, đẹp và dễ hiểu");
+    EXPECT_TRUE(inSight(box->text().size()));
+    EXPECT_FALSE(inSight(0));
+    input.pressEditKey(EditKey::Home);
+    EXPECT_TRUE(inSight(0));
+
+    input.pressEditKey(EditKey::Enter);
+    EXPECT_EQ(events, "<TRÒ CHƠI RẤT HAY, ĐẸP VÀ DỄ HIỂU>");
+}
+
+} // namespace
+} // namespace stage
