@@ -5,6 +5,7 @@
 #include "platform/stage/storage/SettingsFile.hpp"
 
 #include <filesystem>
+#include <limits>
 
 namespace stage {
 namespace {
@@ -77,6 +78,12 @@ void SettingsStore::setText(std::string_view key, std::string value) {
         entry->second = value;
         unwritten_.insert_or_assign(entry->first, std::move(value));
     }
+}
+
+int SettingsStore::increment(std::string_view key, int fallback) {
+    const int before = getInt(key, fallback);
+    setInt(key, before < std::numeric_limits<int>::max() ? before + 1 : before);
+    return before;
 }
 
 void SettingsStore::flush() {

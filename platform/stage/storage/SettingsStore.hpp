@@ -45,6 +45,9 @@ public:
     void setInt(std::string_view key, int value);
     void setText(std::string_view key, std::string value);
 
+    /// Counts one more under the key, up to the largest integer, and returns the count before.
+    int increment(std::string_view key, int fallback = 0);
+
     /// Writes the changes in one transaction. A failure is logged, and the next flush tries again.
     void flush();
 
