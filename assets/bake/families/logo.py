@@ -1,19 +1,21 @@
 """The logo: a turning chip before a fan of cards, over the game's name, along which a light runs."""
 
 from bake import board
+from bake.keys import keys, scale_keys
 
 # The pieces are drawn for a node at scale 0.2, and every length below is in their points.
 ENLARGEMENT = 5
 DURATION = 4
 SKINS = ("en", "vi")
 
-EMBLEM = (0, 33)
+EMBLEM = (0, 35)
 WORD = (0, -21)
-FAN_PIVOT = (0, -12)
+FAN_PIVOT = (0, -9)
 FAN_RADIUS = 48
 CARDS = {"card_club": -50, "card_spade": 50, "card_diamond": -27, "card_heart": 27}
 # Where each glint lies, and when it is brightest.
 GLINTS = [((-108, -5), 0.5), ((-22, -5), 0.9), ((42, -6), 1.3), ((109, -37), 1.7), ((14, 50), 2.7)]
+UNLIT = {"additive": True, "opacity": 0}
 
 
 def declare(plan):
@@ -28,10 +30,10 @@ def skeleton():
         *(bone(card, FAN_PIVOT, rotation=angle) for card, angle in CARDS.items()),
         bone("emblem", EMBLEM),
         bone("emblem_spade", EMBLEM),
-        bone("tagline", (0, -47)),
+        bone("tagline", (0, -49)),
         bone("word", WORD),
         bone("word_glow", WORD),
-        bone("poker", (0, 9)),
+        bone("poker", (0, 10)),
         *(bone(name, position) for name, (position, _) in zip(glints, GLINTS)),
     ]
     names = [entry["name"] for entry in bones[1:]]
@@ -42,7 +44,7 @@ def skeleton():
     shared |= {name: attachment("glint") for name in glints}
     return {
         "bones": bones,
-        "slots": [{"name": name, "bone": name, "additive": name in lights, "opacity": int(name not in lights)} for name in names],
+        "slots": [{"name": name, "bone": name, **(UNLIT if name in lights else {})} for name in names],
         "skins": {"default": shared, **{skin: {"tagline": attachment(f"tagline_{skin}")} for skin in SKINS}},
         "animations": {"light": light(glints)},
     }
@@ -63,7 +65,7 @@ def light(glints):
         start, end = peak - 0.4, peak + 0.4
         slots[name] = {"opacity": keys((start, 0), (peak, 1), (end, 0))}
         bones[name] = {
-            "scale": keys((start, [0.2, 0.2]), (peak, [1, 1]), (end, [0.2, 0.2])),
+            "scale": scale_keys((start, 0.2), (peak, 1), (end, 0.2)),
             "rotation": keys((start, -45), (end, 45), ease="linear"),
         }
     return {"duration": DURATION, "bones": bones, "slots": slots}
@@ -83,7 +85,3 @@ def enlarged(pair):
 
 def swell(rest, peak):
     return keys((0, rest), (DURATION / 2, peak), (DURATION, rest))
-
-
-def keys(*moments, ease="smooth"):
-    return [{"time": round(time, 3), "value": value, "ease": ease} for time, value in moments]

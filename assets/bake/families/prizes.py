@@ -13,7 +13,7 @@ PILES = [
     [(-9, 2, 7, BLACK), (9, 2, 6, GOLD), (-16, 10, 4, GREEN), (16, 10, 4, RED), (0, 13, 4, BLUE)],
 ]
 PIECE_HEIGHT = 2.5
-KEY_SPREAD = 24
+KEY_PITCH, KEY_TILT = 10.5, 11
 
 
 def declare(plan):
@@ -36,6 +36,6 @@ def keys(count):
     """A fan of keys, which shrink a little as they grow in number."""
     if count == 1:
         return board.centred(44, 40, board.use("key", rotate=35, filter="url(#shadow)"))
-    angles = (KEY_SPREAD * (index - (count - 1) / 2) for index in range(count))
-    fan = (svg.place(0, 0, board.use("key", 0, -10), rotate=angle, filter="url(#shadow)") for angle in angles)
-    return board.centred(44, 40, svg.place(0, 9, *fan, scale=1.06 - 0.068 * count))
+    steps = (index - (count - 1) / 2 for index in range(count))
+    fan = (board.use("key", step * KEY_PITCH, step**2, rotate=step * KEY_TILT, filter="url(#shadow)") for step in steps)
+    return board.centred(44, 40, svg.place(0, 0, *fan, scale=1.2 - 0.115 * count))

@@ -67,7 +67,8 @@ def disc(light, dark):
         *(svg.place(side * PEG_TRACK, 0, track) for side in (-1, 1)),
         clip_path="url(#window)",
     )
-    return board.centred(WINDOW, WINDOW, svg.radial("disc", light, dark), svg.clip("window", svg.circle(0, 0, radius)), face)
+    window = svg.clip("window", svg.circle(0, 0, radius))
+    return board.centred(WINDOW, WINDOW, svg.radial("disc", light, dark), window, face)
 
 
 def shade(colour):
