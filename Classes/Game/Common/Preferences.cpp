@@ -1,20 +1,27 @@
 #include "Classes/Game/Common/Preferences.hpp"
 
+#include "platform/stage/audio/Audio.hpp"
 #include "platform/stage/storage/SettingsStore.hpp"
 
 namespace dizazavaz::common {
 
-int storedChoice(const char* key, int count, int fallback) {
-    const int choice = stage::SettingsStore::current().getInt(key, fallback);
-    return choice >= 0 && choice < count ? choice : fallback;
-}
+using stage::SettingsStore;
 
 int storedTurnTime() {
-    return storedChoice(TurnTimeKey, TurnTimeCount, 1);
+    return SettingsStore::current().getIntWithin(TurnTimeKey, 0, TurnTimeCount - 1, 1);
 }
 
 int storedCardStyle() {
-    return storedChoice(CardStyleKey, CardStyleCount, 0);
+    return SettingsStore::current().getIntWithin(CardStyleKey, 0, CardStyleCount - 1, 0);
+}
+
+bool isSwitchedOn(const char* key) {
+    return SettingsStore::current().getBool(key, true);
+}
+
+void applyVolumes() {
+    stage::Audio::current().setMusicVolume(isSwitchedOn(MusicKey) ? 1 : 0);
+    stage::Audio::current().setEffectsVolume(isSwitchedOn(SoundKey) ? 1 : 0);
 }
 
 } // namespace dizazavaz::common

@@ -8,11 +8,18 @@ inline constexpr int TurnTimeCount = 3;
 inline constexpr const char* CardStyleKey = "KEY_CARDS_TYPES";
 inline constexpr int CardStyleCount = 5;
 
-/// The stored one of `count` choices, which are numbered from 0. Anything else reads as the fallback.
-int storedChoice(const char* key, int count, int fallback);
+inline constexpr const char* MusicKey = "KEY_MUSIC_STATUS";
+inline constexpr const char* SoundKey = "KEY_SOUND_STATUS";
 
+// Choices are numbered from 0. A stored number that names none reads as the default.
 int storedTurnTime();
 int storedCardStyle();
+
+/// Of `MusicKey` or `SoundKey`. Both are on at first.
+bool isSwitchedOn(const char* key);
+
+/// Mutes whichever of the music and the effects is switched off.
+void applyVolumes();
 
 constexpr unsigned turnTimeSeconds(int choice) {
     return 10 + 10 * static_cast<unsigned>(choice);

@@ -1,6 +1,5 @@
 #include "Classes/Game/Manager/TableStore.hpp"
 
-#include "Classes/Game/Common/Preferences.hpp"
 #include "platform/stage/base/Log.hpp"
 #include "platform/stage/storage/SettingsStore.hpp"
 
@@ -116,7 +115,7 @@ struct Reader {
 
     template <class T>
     static void choice(Key key, T& value, int count, int fallback = 0) {
-        value = static_cast<T>(common::storedChoice(key.c_str(), count, fallback));
+        value = static_cast<T>(stage::SettingsStore::current().getIntWithin(key, 0, count - 1, fallback));
     }
 
     static void flag(Key key, bool& value) { value = store().getBool(key); }

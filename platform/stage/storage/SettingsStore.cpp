@@ -59,6 +59,11 @@ int SettingsStore::getInt(std::string_view key, int fallback) const {
     return parseNumber<int>(getText(key)).value_or(fallback);
 }
 
+int SettingsStore::getIntWithin(std::string_view key, int lowest, int highest, int fallback) const {
+    const int stored = getInt(key, fallback);
+    return stored >= lowest && stored <= highest ? stored : fallback;
+}
+
 std::string SettingsStore::getText(std::string_view key, std::string_view fallback) const {
     const auto found = entries_.find(key);
     return found != entries_.end() ? found->second : std::string(fallback);

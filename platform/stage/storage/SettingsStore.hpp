@@ -41,6 +41,9 @@ public:
     int getInt(std::string_view key, int fallback = 0) const;
     std::string getText(std::string_view key, std::string_view fallback = {}) const;
 
+    /// As `getInt`, but a number outside [lowest, highest] gives the fallback too.
+    int getIntWithin(std::string_view key, int lowest, int highest, int fallback) const;
+
     void setBool(std::string_view key, bool value);
     void setInt(std::string_view key, int value);
     void setText(std::string_view key, std::string value);

@@ -41,7 +41,13 @@ Rect TextEntry::caretRect() const {
 void TextEntry::onTouchEnded(const Touch& touch) {
     const bool pressed = isHighlighted();
     Widget::onTouchEnded(touch);
-    if (pressed && !editing_ && isRunning()) {
+    if (pressed) {
+        edit();
+    }
+}
+
+void TextEntry::edit() {
+    if (!editing_ && isRunning()) {
         Input::current().openKeyboard(*this);
         editing_ = true;
         moveCaret(text().size());

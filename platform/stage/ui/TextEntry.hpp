@@ -23,6 +23,8 @@ public:
     /// In characters, however many bytes each takes. What is typed beyond that is dropped.
     void setMaxLength(std::size_t characters) { maxLength_ = characters; }
 
+    /// Opens the keyboard, as a click does.
+    void edit();
     bool isEditing() const { return editing_; }
 
     void onExit() override;
