@@ -1,7 +1,8 @@
 #include "platform/stage/app/Options.hpp"
 
+#include "platform/stage/base/ParseNumber.hpp"
+
 #include <array>
-#include <charconv>
 
 namespace stage {
 namespace {
@@ -10,10 +11,8 @@ constexpr int ShortestSide = 120;
 constexpr int LongestSide = 8192;
 
 std::optional<int> parseSide(std::string_view text) {
-    int side = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
-    const bool whole = error == std::errc() && end == text.data() + text.size();
-    return whole && side >= ShortestSide && side <= LongestSide ? std::optional(side) : std::nullopt;
+    const auto side = parseNumber<int>(text);
+    return side && *side >= ShortestSide && *side <= LongestSide ? side : std::nullopt;
 }
 
 void setSize(Options& options, std::string_view text) {

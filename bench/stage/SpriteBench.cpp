@@ -1,0 +1,96 @@
+#include "platform/stage/action/Actions.hpp"
+#include "platform/stage/render/Renderer.hpp"
+#include "platform/stage/render/Sprite.hpp"
+#include "platform/stage/scene/SceneManager.hpp"
+#include "tests/support/stage/SteppedEngine.hpp"
+#include "tests/support/stage/TempFolder.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace stage {
+namespace {
+
+/// Card-sized sprites of one sheet, each moved by an action, over a background.
+class SpriteField : public support::SteppedEngine, private Application {
+public:
+    SpriteField(std::int64_t sprites, Extent window) : sprites_(sprites) {
+        startEngine(*this, folder_.path(), folder_.path(), window);
+        engine().launch();
+        step();
+    }
+
+    ~SpriteField() override { stopEngine(); }
+
+private:
+    static constexpr int FramesAcross = 13;
+    static constexpr Size FramePixels{152, 208};
+
+    bool onLaunch() override {
+        Screen::current().setDesignResolution({480, 320}, FitPolicy::FixedHeight);
+        Screen::current().setContentScale(4);
+        auto* background = make<Sprite>(make<SpriteFrame>(*make<Texture>(Image({2772, 1280}, color::Green))));
+        background->setPosition(visibleSize().center());
+        auto* root = make<Scene>(background);
+
+        Texture& sheet = *make<Texture>(Image({2048, 2048}, color::White.withAlpha(200)));
+        std::minstd_rand random;
+        std::uniform_real_distribution<float> fraction;
+        for (std::int64_t i = 0; i < sprites_; ++i) {
+            const Vec2 corner{static_cast<float>(i % FramesAcross) * FramePixels.width, 0};
+            auto* sprite = make<Sprite>(make<SpriteFrame>(sheet, Rect{corner, FramePixels}));
+            sprite->setPosition(visibleSize().at({fraction(random), fraction(random)}));
+            sprite->setRotation(360 * fraction(random));
+            sprite->runAction(act::moveBy(1e5f, {20, 20}));
+            root->addChild(sprite);
+        }
+        SceneManager::current().show(root);
+        return true;
+    }
+
+    support::TempFolder folder_;
+    std::int64_t sprites_;
+};
+
+/// The engine thread's work for a frame, the driver's vertex stage included. The view is far from the
+/// sprites, so that nothing is rasterised.
+void frameBeforeRasterising(benchmark::State& state) {
+    SpriteField field(state.range(0), {480, 320});
+    Renderer& renderer = Renderer::current();
+    const auto frame = [&] {
+        field.step();
+        renderer.drawFrame({.extent = {480, 320}}, {{1e4f, 1e4f}, visibleSize()},
+                           [&] { field.scene().visit(renderer, {}); });
+    };
+    frame();
+    for ([[maybe_unused]] auto round : state) {
+        frame();
+    }
+    state.counters["draw calls"] = renderer.drawCalls();
+}
+
+void frameWithoutDrawing(benchmark::State& state) {
+    SpriteField field(state.range(0), {480, 320});
+    for ([[maybe_unused]] auto round : state) {
+        field.step();
+    }
+}
+
+/// About as much as a full table, in a window of the given width and height. Reading the pixels back makes
+/// the rasteriser finish, and is counted too.
+void frameToPixels(benchmark::State& state) {
+    SpriteField field(80, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
+    field.screenshot();
+    for ([[maybe_unused]] auto round : state) {
+        field.step();
+        benchmark::DoNotOptimize(field.screenshot());
+    }
+}
+
+BENCHMARK(frameBeforeRasterising)->Arg(200)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(frameWithoutDrawing)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(frameToPixels)->Args({720, 480})->Args({1920, 1080})->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace stage

@@ -1,0 +1,289 @@
+#include "platform/stage/input/EventBus.hpp"
+#include "platform/stage/render/ColorLayer.hpp"
+#include "platform/stage/render/Disc.hpp"
+#include "platform/stage/render/NineSlice.hpp"
+#include "platform/stage/render/ProgramCache.hpp"
+#include "platform/stage/render/Progress.hpp"
+#include "platform/stage/render/RectClip.hpp"
+#include "platform/stage/render/Renderer.hpp"
+#include "platform/stage/render/ShapeClip.hpp"
+#include "platform/stage/scene/SceneManager.hpp"
+#include "tests/support/stage/StageFixture.hpp"
+
+namespace stage {
+namespace {
+
+using color::Black;
+using color::Green;
+using color::Red;
+using color::White;
+constexpr Color Blue{0, 0, 255};
+constexpr Vec2 Middle{240, 160};
+
+class Drawing : public support::StageFixture {
+protected:
+    using Samples = std::initializer_list<std::pair<Vec2, Color>>;
+
+    static SpriteFrame* picture(Extent extent, const std::function<Color(int x, int y)>& colorOf) {
+        Image image(extent);
+        for (int y = 0; y < extent.height; ++y) {
+            for (int x = 0; x < extent.width; ++x) {
+                image.at(x, y) = colorOf(x, y);
+            }
+        }
+        return make<SpriteFrame>(*make<Texture>(std::move(image)));
+    }
+
+    static SpriteFrame* plain(Color color) {
+        return make<SpriteFrame>(*make<Texture>(Image({40, 40}, color)));
+    }
+
+    /// Red and green above, blue and white below.
+    static SpriteFrame* quarters() {
+        return picture(
+            {40, 40}, [](int x, int y) { return y < 20 ? (x < 20 ? Red : Green) : (x < 20 ? Blue : White); });
+    }
+
+    template <class T>
+    static T* addAt(Vec2 position, T* node) {
+        node->setPosition(position);
+        return add(node);
+    }
+
+    /// Larger than the screen, wherever its parent is.
+    static Node* flood(Color color) {
+        auto* disc = make<Disc>(2000, 4);
+        disc->setColor(color);
+        return disc;
+    }
+
+    static Material* materialOf(const char* fragmentSource) {
+        return make<Material>(*make<Program>(std::string(Program::PlainVertexSource), fragmentSource));
+    }
+
+    /// The places are offsets from the middle of the screen.
+    void expectColors(Samples samples, std::source_location where = std::source_location::current()) {
+        const Image shot = screenshot();
+        for (const auto& [offset, expected] : samples) {
+            EXPECT_THAT(pixel(shot, Middle + offset), isNear(expected))
+                << "at " << offset.x << ", " << offset.y << " in line " << where.line();
+        }
+    }
+};
+
+TEST_F(Drawing, APictureStandsUprightUntilItIsTurnedOrMirrored) {
+    auto* sprite = addAt(Middle, make<Sprite>(quarters()));
+    expectColors(
+        {{{-10, 10}, Red}, {{10, 10}, Green}, {{-10, -10}, Blue}, {{19, -20}, White}, {{20, -10}, Black}});
+
+    sprite->setRotation(90);
+    expectColors({{{10, 10}, Red}, {{10, -10}, Green}});
+
+    sprite->setRotation(0);
+    sprite->setFlipped(true, false);
+    expectColors({{{10, 10}, Red}, {{10, -10}, Blue}});
+
+    sprite->setFlipped(false, false);
+    sprite->setFrame(make<SpriteFrame>(quarters()->texture(), Rect{{}, {20, 40}}, true));
+    expectColors({{{0, 10}, Green}, {{0, -10}, Red}, {{15, 10}, Black}});
+}
+
+TEST_F(Drawing, TintOpacityAndBlendCombineWithWhatLiesBeneath) {
+    struct Case {
+        Color texel;
+        Color tint;
+        Blend blend;
+        Color expected;
+    };
+    add(make<ColorLayer>(Color{0, 0, 200}));
+    auto* sprite = addAt(Middle, make<Sprite>());
+    for (const auto& [texel, tint, blend, expected] : {
+             Case{White, {200, 100, 0}, Blend::Normal, {200, 100, 0}},
+             Case{Red.withAlpha(128), White, Blend::Normal, {128, 0, 100}},
+             Case{Red, White.withAlpha(128), Blend::Normal, {128, 0, 100}},
+             Case{Red.withAlpha(128), White.withAlpha(128), Blend::Normal, {64, 0, 150}},
+             Case{Red, White, Blend::Additive, {255, 0, 200}},
+             Case{Red.withAlpha(128), White.withAlpha(128), Blend::Additive, {64, 0, 200}},
+         }) {
+        sprite->setFrame(plain(texel));
+        sprite->setColor(tint);
+        sprite->setOpacity(tint.a);
+        sprite->setBlend(blend);
+        expectColors({{{}, expected}});
+    }
+}
+
+TEST_F(Drawing, ShrunkArtNeitherShimmersNorGainsAFringe) {
+    // One white column in four, among invisible green ones.
+    auto* stripes = picture({300, 300}, [](int x, int) { return x % 4 == 0 ? White : Green.withAlpha(0); });
+    addAt(Middle, make<Sprite>(stripes))->setScale(0.13f);
+    const Color quarterWhite{64, 64, 64};
+    expectColors(
+        {{{-3, 0}, quarterWhite}, {{0, 0}, quarterWhite}, {{1, 0}, quarterWhite}, {{7, 0}, quarterWhite}});
+}
+
+TEST_F(Drawing, SpritesOfOneTextureShareDrawCallsHoweverManyTheyAre) {
+    SpriteFrame* frame = plain(White);
+    for (int i = 0; i < 20'000; ++i) {
+        auto* speck = addAt({10, 10}, make<Sprite>(frame));
+        speck->setScale(0.05f);
+        speck->setBlend(i % 2 == 0 ? Blend::Normal : Blend::Additive);
+    }
+    addAt(Middle, make<Sprite>(frame))->setColor(Red);
+    expectColors({{{}, Red}});
+    EXPECT_EQ(Renderer::current().drawCalls(), 2);
+}
+
+TEST_F(Drawing, ANineSliceKeepsItsBordersAndShrinksThemOnlyWhenTheyDoNotFit) {
+    auto* panel = addAt(Middle, make<NineSlice>());
+    panel->setContentSize({300, 120});
+    panel->setFrame(picture({30, 30}, [](int x, int y) { return x < 10 ? Red : y < 10 ? Blue : Green; }));
+    expectColors({{{-143, 0}, Red}, {{-115, 0}, Green}, {{0, 53}, Blue}, {{0, 42}, Green}});
+
+    panel->setInsets({.left = 15, .top = 12, .right = 5, .bottom = 2});
+    expectColors({{{-142, 0}, Red}, {{-138, 0}, Green}, {{0, 52}, Blue}, {{0, 48}, Green}});
+
+    panel->setSliced(false);
+    expectColors({{{-115, 0}, Red}, {{0, 30}, Blue}});
+
+    panel->setSliced(true);
+    panel->setContentSize({10, 120});
+    expectColors({{{-4, 0}, Red}, {{2, 0}, Green}, {{6, 0}, Black}, {{-7, 0}, Black}});
+}
+
+TEST_F(Drawing, RadialProgressUncoversThePictureClockwise) {
+    auto* ring = addAt(Middle, make<Progress>(quarters(), Progress::Shape::Radial));
+    expectColors({{{2, 15}, Black}});
+    ring->setPercent(37.5);
+    expectColors({{{18, 18}, Green}, {{17, -10}, White}, {{10, -17}, Black}, {{-10, 10}, Black}});
+    ring->setPercent(95);
+    expectColors({{{-18, -18}, Blue}, {{-18, 18}, Red}, {{-3, 18}, Black}});
+    ring->setPercent(250);
+    expectColors({{{-1, 18}, Red}});
+    EXPECT_EQ(ring->percent(), 100);
+}
+
+TEST_F(Drawing, BarProgressCutsThePictureWithoutSqueezingIt) {
+    addAt(Middle, make<Progress>(quarters(), Progress::Shape::Bar))->setPercent(75);
+    expectColors({{{-2, 10}, Red}, {{8, 10}, Green}, {{12, 10}, Black}});
+}
+
+TEST_F(Drawing, ShapeClipsNestAndLeaveNoTrace) {
+    auto* outer = addAt(Middle, make<ShapeClip>(*make<Disc>(100, 32)));
+    auto* inner = make<ShapeClip>(*make<Disc>(50, 32));
+    inner->setPosition({100, 0});
+    inner->addChild(flood(Green));
+    outer->addChild(flood(Red));
+    outer->addChild(inner);
+    auto* afterInner = make<Sprite>(plain(White));
+    afterInner->setPosition({50, 0});
+    outer->addChild(afterInner);
+    addAt(Middle + Vec2{-100, 0}, make<ShapeClip>(*make<Disc>(20, 5)))->addChild(flood(Blue));
+    addAt(Middle + Vec2{200, 0}, make<Sprite>(plain(White)));
+
+    expectColors({{{0, 0}, Red},
+                  {{80, 80}, Black},
+                  {{85, 0}, Green},
+                  {{120, 0}, Black},
+                  {{35, 0}, White},
+                  {{65, 0}, White},
+                  {{-90, 0}, Blue},
+                  {{-110, 0}, Blue},
+                  {{200, 0}, White}});
+}
+
+TEST_F(Drawing, RectangleClipsNestAlsoInAWindowOfAnotherShape) {
+    auto* outer = addAt(Middle, make<RectClip>());
+    outer->setRegion({{}, {50, 25}});
+    outer->setScale(2);
+    auto* inner = make<RectClip>();
+    inner->setRegion({{40, 10}, {50, 50}});
+    inner->addChild(flood(Green));
+    outer->addChild(inner);
+    outer->addChild(flood(Blue), -1);
+    addAt(Middle + Vec2{-100, 0}, make<Sprite>(plain(White)));
+
+    for (const Size window : {Size{480, 320}, Size{480, 160}, Size{240, 320}}) {
+        Screen::current().fitWindow(window);
+        expectColors({{{2, 2}, Blue},
+                      {{-2, 2}, Black},
+                      {{76, 30}, Blue},
+                      {{82, 22}, Green},
+                      {{104, 30}, Black},
+                      {{90, 54}, Black},
+                      {{-100, 0}, White}});
+    }
+    outer->setClipping(false);
+    expectColors({{{104, 30}, Green}, {{-2, 2}, Blue}});
+}
+
+TEST_F(Drawing, MaterialsOfOneProgramKeepTheirOwnUniforms) {
+    Material* fixed =
+        materialOf("uniform mat4 u_mix; void main() { gl_FragColor = u_mix * picture(v_point) * v_tint; }");
+    auto* bound = make<Material>(fixed->program());
+    Matrix4 mix{0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    fixed->setUniform("u_mix", mix);
+    bound->bindUniform("u_mix", [&] { return mix; });
+    SpriteFrame* frame = plain(Red);
+    addAt(Middle - Vec2{50, 0}, make<Sprite>(frame))->setMaterial(fixed);
+    addAt(Middle, make<Sprite>(frame))->setMaterial(bound);
+    addAt(Middle + Vec2{50, 0}, make<Sprite>(frame))->setMaterial(&ProgramCache::current().greyScale());
+
+    std::swap(mix[1], mix[2]);
+    expectColors({{{-50, 0}, Blue}, {{}, Green}, {{50, 0}, {54, 54, 54}}});
+}
+
+TEST_F(Drawing, ABrokenProgramIsLoggedOnceAndDrawsNothing) {
+    addAt(Middle, make<Sprite>(plain(Red)))->setMaterial(materialOf("void main() { nonsense(); }"));
+    expectColors({{{}, Black}});
+    expectColors({{{}, Black}});
+    EXPECT_THAT(log.take(LogLevel::Error), testing::ElementsAre(testing::HasSubstr("nonsense")));
+}
+
+TEST_F(Drawing, EverythingIsDrawnAgainAfterTheRendererIsRecreated) {
+    addAt(Middle, make<Sprite>(plain(Green)))
+        ->setMaterial(materialOf("void main() { gl_FragColor = picture(v_point).grba; }"));
+    Ref<SpriteFrame> fromBefore = plain(Blue);
+    auto* other = addAt(Middle + Vec2{50, 0}, make<Sprite>(fromBefore));
+    expectColors({{{}, Red}, {{50, 0}, Blue}});
+    other->setFrame(plain(White));
+
+    int heard = 0;
+    EventBus::current().subscribe(std::string(RendererRecreatedEvent), 0, [&] { ++heard; });
+    engine().recreateRenderer();
+    EXPECT_EQ(heard, 1);
+    expectColors({{{}, Red}, {{50, 0}, White}});
+
+    // Its old name may belong to another texture by now.
+    fromBefore = nullptr;
+    step();
+    expectColors({{{}, Red}, {{50, 0}, White}});
+}
+
+TEST_F(Drawing, ARenderTargetHasItsOwnSizeAStencilAndStraightAlpha) {
+    addAt({240, 240}, make<ShapeClip>(*make<Disc>(50, 32)))->addChild(make<ColorLayer>(Red.withAlpha(128)));
+    Renderer& renderer = Renderer::current();
+    const auto capture = [&](Extent extent) {
+        return renderer.drawToImage(extent, {{}, visibleSize()}, [&] { scene().visit(renderer, {}); });
+    };
+    const Image image = capture({960, 640});
+    ASSERT_EQ(image.extent(), (Extent{960, 640}));
+    EXPECT_EQ(image.at(500, 140), Red.withAlpha(128));
+    EXPECT_EQ(image.at(700, 140).a, 0);
+
+    EXPECT_TRUE(capture({0, 0}).pixels().empty());
+    EXPECT_EQ(log.take(LogLevel::Error).size(), 1);
+    expectColors({{{10, 90}, {128, 0, 0}}});
+}
+
+TEST_F(Drawing, AChangeOfSceneFadesThroughBlack) {
+    add(make<ColorLayer>(Red));
+    SceneManager::current().show(make<Scene>(make<ColorLayer>(Green)), 1);
+    for (const Color expected : {Color{127, 0, 0}, Black, Color{0, 127, 0}, Green}) {
+        step(0.25f);
+        expectColors({{{}, expected}});
+    }
+}
+
+} // namespace
+} // namespace stage
