@@ -21,9 +21,12 @@ public:
     /// The window and all parts of the engine exist by now. False ends the program with a failure.
     virtual bool onLaunch() = 0;
 
-    /// Also the last call before the program ends. What is stored here is flushed as one transaction.
+    /// Also comes before the program ends. What is stored here is flushed as one transaction.
     virtual void onBackground() {}
     virtual void onForeground() {}
+
+    /// The last call: the scenes are gone, and the engine's parts are about to follow.
+    virtual void onShutDown() {}
 
     /// Asked before the engine exists.
     virtual WindowAttributes windowAttributes() const { return {}; }

@@ -72,6 +72,8 @@ Engine::~Engine() {
     parts_->scenes.clear();
     parts_->actions.advance(0); // Lets go of the stopped actions and of what they own.
     releasePool();
+    application_.onShutDown();
+    releasePool();
 }
 
 bool Engine::launch() {

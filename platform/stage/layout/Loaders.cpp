@@ -31,21 +31,36 @@ Node* NineSliceLoader::createNode() {
     return make<NineSlice>();
 }
 
+std::span<const LabelProperty> labelProperties() {
+    using Value = const Property&;
+    static constexpr LabelProperty All[] = {
+        {"string", [](Label& label, Value value) { label.setText(value.text()); }},
+        {"fontName", [](Label& label, Value value) { label.setFont(value.text()); }},
+        {"fontSize", [](Label& label, Value value) { label.setFontSize(value.number()); }},
+        {"textColor", [](Label& label, Value value) { label.setTextColor(value.color()); }},
+        {"textAreaSize", [](Label& label, Value value) { label.setBox(value.size()); }},
+        {"wordWrap", [](Label& label, Value value) { label.setWraps(value.flag()); }},
+        {"lineBreakWithoutSpace", [](Label& label, Value value) { label.setBreaksWords(value.flag()); }},
+        {"textHorizontalAlignment",
+         [](Label& label, Value value) {
+             label.setAlign(value.choice<TextAlign>({"left", "center", "right"}));
+         }},
+        {"textVerticalAlignment",
+         [](Label& label, Value value) {
+             label.setVerticalAlign(value.choice<VerticalAlign>({"top", "center", "bottom"}));
+         }},
+        {"overflow",
+         [](Label& label, Value value) {
+             label.setOverflow(value.choice<Overflow>({"spill", "clip", "shrink", "grow"}));
+         }},
+    };
+    return All;
+}
+
 LabelLoader::LabelLoader() {
-    on("string", &Label::setText, &Property::text);
-    on("fontName", &Label::setFont, &Property::text);
-    on("fontSize", &Label::setFontSize, &Property::number);
-    on("textColor", &Label::setTextColor, &Property::color);
-    on("textAreaSize", &Label::setBox, &Property::size);
-    on<Label>("textHorizontalAlignment", [](Label& label, const Property& property) {
-        label.setAlign(property.choice<TextAlign>({"left", "center", "right"}));
-    });
-    on<Label>("textVerticalAlignment", [](Label& label, const Property& property) {
-        label.setVerticalAlign(property.choice<VerticalAlign>({"top", "center", "bottom"}));
-    });
-    on<Label>("overflow", [](Label& label, const Property& property) {
-        label.setOverflow(property.choice<Overflow>({"spill", "clip", "shrink", "grow"}));
-    });
+    for (const auto& [name, set] : labelProperties()) {
+        on<Label>(name, set);
+    }
 }
 
 Node* LabelLoader::createNode() {

@@ -22,6 +22,16 @@ public:
     Node* createNode() override;
 };
 
+class Label;
+
+struct LabelProperty {
+    const char* name;
+    void (*set)(Label& label, const Property& property);
+};
+
+/// For the loader of any node that has a label inside.
+std::span<const LabelProperty> labelProperties();
+
 class LabelLoader : public NodeLoader {
 public:
     LabelLoader();

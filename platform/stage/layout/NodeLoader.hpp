@@ -34,6 +34,13 @@ protected:
               [=](T& node, const Property& property) { (node.*setter)((property.*read)()); });
     }
 
+    /// For a property that only takes effect with a later one. The value stays until the next node gives
+    /// another.
+    template <class Reading>
+    void keep(std::string name, Reading& field, Reading (Property::*read)() const) {
+        on(std::move(name), [&field, read](Node&, const Property& property) { field = (property.*read)(); });
+    }
+
 private:
     std::map<std::string, std::function<void(Node&, const Property&)>, std::less<>> handlers_;
 };

@@ -68,6 +68,9 @@ public:
     /// Whether a point of the world is on the widget.
     virtual bool hitTest(Vec2 location) const;
 
+    /// Whether it would claim a touch there, if nothing above it swallows that.
+    bool takesTouchAt(Vec2 location) const;
+
     /// The touch in progress can no longer end in a click.
     void abandonPress();
 
@@ -103,7 +106,6 @@ protected:
 
 private:
     bool isUsable() const;
-    bool takesTouchAt(Vec2 location) const;
     void propagate(TouchPhase phase, const Touch& touch);
     void report(TouchPhase phase);
 

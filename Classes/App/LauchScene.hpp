@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Classes/Game/Common/LayoutClass.hpp"
+#include "platform/stage/render/ColorLayer.hpp"
+#include "platform/stage/scene/Scene.hpp"
+
+namespace dizazavaz {
+
+/// The first scene: the logo, until the cards of the chosen style are ready.
+class LauchScene : public Creatable<LauchScene, stage::ColorLayer> {
+public:
+    static stage::Scene* createScene();
+
+    bool init() override;
+
+private:
+    void drawBackground();
+    void drawLogo();
+    void check(float seconds);
+    void lauchGame(float seconds);
+    static void autoLoginLeaderbroad();
+};
+
+} // namespace dizazavaz
