@@ -15,7 +15,7 @@ BUTTONS = {
 def declare(plan):
     board.add_frames(plan, "preload_4", board.Board("popups").frames())
     plan.frame("preload_4", "popup_body.png", body(96, 96))
-    plan.frame("preload_5", "popup_wide.png", body(386, 264, lamplight(386, 264)))
+    plan.frame("preload_6", "popup_wide.png", body(386, 264, lamplight(386, 264)))
     for name, (paint, edge) in BUTTONS.items():
         plan.frame("preload_4", f"button_{name}.png", button(paint, edge))
 
