@@ -2,6 +2,7 @@
 
 #include "Classes/Game/Common/Breadcrumb.hpp"
 #include "Classes/Game/Manager/GameManager.hpp"
+#include "Classes/Game/Scene/MainScene/MainScene.hpp"
 #include "Classes/Game/Service/Language/ILanguageManager.hpp"
 #include "Classes/Game/Service/Play/IPlayManager.hpp"
 #include "platform/stage/audio/Audio.hpp"
@@ -66,7 +67,7 @@ void LauchScene::check(float seconds) {
 
 void LauchScene::lauchGame(float) {
     breadcrumb();
-    stage::SceneManager::current().show(stage::make<stage::Scene>());
+    stage::SceneManager::current().show(MainScene::createScene());
 }
 
 void LauchScene::autoLoginLeaderbroad() {

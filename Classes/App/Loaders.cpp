@@ -3,6 +3,10 @@
 #include "Classes/Game/Popup/PopupConfirm/PopupConfirmExit.hpp"
 #include "Classes/Game/Popup/PopupConfirmReward/PopupConfirmReward.hpp"
 #include "Classes/Game/Popup/PopupWaitting/PopupWaitting.hpp"
+#include "Classes/Game/Scene/MainScene/MSComponents/MainComponenets/MainComponents.hpp"
+#include "Classes/Game/Scene/MainScene/MSComponents/Spin/Spin.hpp"
+#include "Classes/Game/Scene/MainScene/MSComponents/Tournaments/Tournaments.hpp"
+#include "Classes/Game/Scene/MainScene/MainScene.hpp"
 #include "Classes/Game/Service/Language/MultilingualWidgets.hpp"
 #include "platform/stage/layout/LayoutReader.hpp"
 #include "qo/kivo/GenericLoader.hpp"
@@ -13,20 +17,28 @@ namespace dizazavaz {
 template <class T, class Base = stage::LayerLoader>
 using LayoutFileLoader = qo::GenericLoader<T, Base>;
 
+using MainSceneLoader = LayoutFileLoader<MainScene>;
 using PopupConfirmLoader = LayoutFileLoader<PopupConfirm>;
 using PopupConfirmExitLoader = LayoutFileLoader<PopupConfirmExit>;
 using PopupConfirmRewardLoader = LayoutFileLoader<PopupConfirmReward>;
+using MainComponentsLoader = LayoutFileLoader<MainComponents>;
 using PopupWaittingLoader = LayoutFileLoader<PopupWaitting>;
+using SpinLoader = LayoutFileLoader<Spin>;
+using TournamentsLoader = LayoutFileLoader<Tournaments>;
 
 } // namespace dizazavaz
 
 void GameApplication::registerLoaders() {
     using namespace dizazavaz;
     const std::pair<const char*, stage::NodeLoader*> loaders[] = {
+        {"MainScene", MainSceneLoader::loader()},
         {"PopupConfirm", PopupConfirmLoader::loader()},
         {"PopupConfirmExit", PopupConfirmExitLoader::loader()},
         {"PopupConfirmReward", PopupConfirmRewardLoader::loader()},
+        {"MainComponents", MainComponentsLoader::loader()},
         {"PopupWaitting", PopupWaittingLoader::loader()},
+        {"Spin", SpinLoader::loader()},
+        {"Tournaments", TournamentsLoader::loader()},
         {"MultilingualButton", LayoutFileLoader<MultilingualButton, qo::UiButtonLoader>::loader()},
         {"MultilingualLabel", LayoutFileLoader<MultilingualLabel, stage::LabelLoader>::loader()},
         {"MultilingualText", LayoutFileLoader<MultilingualText, qo::UiTextLoader>::loader()},

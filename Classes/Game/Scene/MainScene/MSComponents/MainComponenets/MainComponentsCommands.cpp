@@ -1,0 +1,115 @@
+#include "Classes/App/BuildSettings.hpp"
+#include "Classes/Game/Common/Breadcrumb.hpp"
+#include "Classes/Game/Common/Links.hpp"
+#include "Classes/Game/Common/Pausing.hpp"
+#include "Classes/Game/Manager/AppRateManager.hpp"
+#include "Classes/Game/Manager/PlayerManager.hpp"
+#include "Classes/Game/Popup/PopupConfirm/PopupConfirm.hpp"
+#include "Classes/Game/Popup/PopupConfirmReward/PopupConfirmReward.hpp"
+#include "Classes/Game/Scene/MainScene/MSComponents/MainComponenets/MainComponents.hpp"
+#include "Classes/Game/Scene/MainScene/MSComponents/Spin/Spin.hpp"
+#include "Classes/Game/Service/Ads/AdComponents.hpp"
+#include "Classes/Game/Service/Language/ILanguageManager.hpp"
+#include "Classes/Game/Service/Play/IPlayManager.hpp"
+#include "platform/stage/storage/SettingsStore.hpp"
+#include "platform/stage/system/Device.hpp"
+#include "qo/core/NoAwait.hpp"
+#include "qo/core/ServiceLocator.hpp"
+
+namespace dizazavaz {
+
+void MainComponents::updateInfo() const {
+    if (updateInfo_) {
+        updateInfo_();
+    }
+}
+
+/// The popup's callbacks must resume the menu.
+void MainComponents::showPopup(Node* popup, int zOrder) {
+    if (popup != nullptr) {
+        common::pause(this);
+        addChild(popup, zOrder);
+    }
+}
+
+void MainComponents::toggleSideMenu() {
+    cbMenu(!sideMenuOpen_);
+}
+
+void MainComponents::cbSettings() {
+    breadcrumb();
+}
+
+void MainComponents::cbTutorial() {
+    breadcrumb();
+}
+
+void MainComponents::cbGift() {
+    breadcrumb();
+}
+
+void MainComponents::cbTask() {
+    breadcrumb();
+}
+
+void MainComponents::cbShop() {
+    breadcrumb();
+}
+
+void MainComponents::cbSpin() {
+    breadcrumb();
+    // The strip closes to its final place, from which a later entrance would carry it off.
+    completeEntrance();
+    common::pauseSkip(this, spin_);
+    spin_->onOpen();
+}
+
+void MainComponents::cbRate() {
+    breadcrumb();
+}
+
+void MainComponents::cbLeaderbroad() {
+    breadcrumb();
+    const auto leaderboard = qo::core::ServiceLocator::resolve<IPlayManager>();
+    if (leaderboard->isLoggedIn()) {
+        leaderboard->submitScore(
+            static_cast<std::int64_t>(PlayerManager::getInstance()->getPlayerData(UserSeat).chip));
+        leaderboard->showLeaderboard();
+        return;
+    }
+    qo::core::noAwait(leaderboard->logIn());
+    auto& store = stage::SettingsStore::current();
+    store.setBool("KEY_AUTO_LOGIN", true);
+    store.flush();
+}
+
+void MainComponents::cbMoreGame() {
+    breadcrumb();
+    stage::Device::current().openUrl(build::DeveloperPage);
+}
+
+void MainComponents::cbFacebook() {
+    breadcrumb();
+    common::openSocialPage();
+}
+
+void MainComponents::cbFreeChip() {
+    breadcrumb();
+    video_->showAd();
+}
+
+void MainComponents::onFreeChipVideo(bool watched) {
+    breadcrumb();
+    if (!watched) {
+        PopupConfirm::showOver(*this, languages().getFormat("confirm_title_no_ads"));
+        return;
+    }
+    PlayerManager& players = *PlayerManager::getInstance();
+    const ChipType reward = players.getChipFreeByAds();
+    players.giveChipFreeByAds();
+    players.saveData();
+    updateInfo();
+    addChild(PopupConfirmReward::createPopup(reward, /*keys=*/0, MessageBox::justClose), popup_z::MessageBox);
+}
+
+} // namespace dizazavaz

@@ -1,0 +1,154 @@
+#include "Classes/Game/Scene/MainScene/MainScene.hpp"
+
+#include "Classes/Game/Common/Breadcrumb.hpp"
+#include "Classes/Game/Common/ChipText.hpp"
+#include "Classes/Game/Common/Pausing.hpp"
+#include "Classes/Game/Common/SafeArea.hpp"
+#include "Classes/Game/Common/ShortName.hpp"
+#include "Classes/Game/Manager/AppRateManager.hpp"
+#include "Classes/Game/Manager/GameManager.hpp"
+#include "Classes/Game/Manager/PlayerManager.hpp"
+#include "Classes/Game/Popup/PopupConfirm/PopupConfirmExit.hpp"
+#include "Classes/Game/Scene/MainScene/MSComponents/MainComponenets/MainComponents.hpp"
+#include "Classes/Game/Scene/MainScene/MSComponents/Tournaments/Tournaments.hpp"
+#include "Classes/Game/Service/Ads/AdsInterface.hpp"
+#include "Classes/Game/Service/Analytics/TrackHelper.hpp"
+#include "Classes/Game/Service/ServiceUtils.hpp"
+#include "platform/stage/action/Actions.hpp"
+#include "platform/stage/app/Engine.hpp"
+#include "platform/stage/audio/Audio.hpp"
+#include "platform/stage/layout/LayoutReader.hpp"
+#include "platform/stage/render/Sprite.hpp"
+#include "platform/stage/scene/Scene.hpp"
+#include "platform/stage/storage/SettingsStore.hpp"
+#include "platform/stage/text/Textual.hpp"
+
+namespace dizazavaz {
+namespace {
+
+namespace act = stage::act;
+
+// The children of the information panel
+constexpr int AvatarTag = 1;
+constexpr int NameTag = 2;
+constexpr int ChipsTag = 3;
+
+constexpr int ResizeAction = 1;
+constexpr std::size_t NameBytes = 10;
+constexpr float RatingDelay = 1;
+
+void trackFirstRun() {
+    constexpr auto SentKey = "FTUE";
+    constexpr int WelcomeChips = 1000;
+
+    auto& store = stage::SettingsStore::current();
+    if (!store.getBool(SentKey)) {
+        store.setBool(SentKey, true);
+        store.flush();
+        TrackHelper::getInstance()->trackEventSoftCurrency("scene_home", "track_soft_currency",
+                                                           "sink_rewarded", "source_chip", WelcomeChips);
+    }
+}
+
+} // namespace
+
+MainScene::MainScene() {
+    bind("Tournaments", chooser_);
+    bind("MainComponents", menu_);
+}
+
+stage::Scene* MainScene::createScene() {
+    breadcrumb();
+    return stage::make<stage::Scene>(stage::LayoutReader::current().read("MainScene.ccbi"));
+}
+
+bool MainScene::init() {
+    GameManager::getInstance()->setGameStatus(PokerGameStatus::NoTable);
+    if (auto& audio = stage::Audio::current(); !audio.isMusicPlaying()) {
+        audio.playMusic("bg_0.mp3", /*loop=*/true);
+    }
+    setKeyboardEnabled(true);
+    return true;
+}
+
+void MainScene::onNodeLoaded() {
+    breadcrumb();
+    info_ = child("info");
+    if (stage::check(info_ != nullptr && menu_ != nullptr && chooser_ != nullptr)) {
+        updateInfomation();
+        configComponentsLayers();
+        configInfo();
+    }
+}
+
+void MainScene::onEnter() {
+    breadcrumb();
+    Layer::onEnter();
+    ServiceUtils::getAds()->hideBannerAd();
+    scheduleOnce("rating", RatingDelay, [] {});
+    trackFirstRun();
+}
+
+void MainScene::updateInfomation() {
+    breadcrumb();
+    const PlayerData& user = PlayerManager::getInstance()->getPlayerData(UserSeat);
+    info_->child<stage::Sprite>(AvatarTag)->showFrame(stage::format("avatar_%d.png", user.avatar));
+    info_->child<stage::Textual>(NameTag)->setText(common::shortNameByBytes(user.name, NameBytes));
+    info_->child<stage::Textual>(ChipsTag)->setText(
+        common::titleChipsConfig(user.chip, /*withDecimals=*/true));
+}
+
+void MainScene::configComponentsLayers() {
+    menu_->setUpdateInfoCallback([this] { updateInfomation(); });
+    menu_->setCbChangeLanguage([this] { cbChangeLanguage(); });
+    menu_->setPlayCallback([this] { showChooser(true); });
+    chooser_->setBackCallback([this] { showChooser(false); });
+}
+
+void MainScene::showChooser(bool shown) {
+    chooser_->onVisible(shown);
+    menu_->onVisible(!shown);
+    configInfoNode(!shown);
+}
+
+void MainScene::configInfo() {
+    info_->setCascadesOpacity(true);
+    for (Node* part : info_->children()) {
+        part->setCascadesOpacity(true);
+    }
+    info_->setOpacity(0);
+    scheduleOnce("info_action", 0.2f, [this] { info_->runAction(act::fadeIn(0.5f)); });
+    info_->moveBy({stage::visibleSize().width - static_cast<float>(common::safeInset().right), 0});
+}
+
+void MainScene::configInfoNode(bool large) {
+    info_->stopActions(ResizeAction);
+    info_->runAction(act::scaleTo(0.5f, large ? 1 : 0.5f, stage::ease::elasticOut(1.7f)), ResizeAction);
+}
+
+void MainScene::cbChangeLanguage() {
+    chooser_->onChangeLanguage();
+}
+
+void MainScene::onKeyReleased(stage::KeyEvent& event) {
+    event.stopPropagation();
+    // Saying no resumes the whole scene, which would wake a menu that waits for something else.
+    if (menu_ == nullptr || menu_->isIdle()) {
+        confirmExit();
+    }
+}
+
+void MainScene::confirmExit() {
+    breadcrumb();
+    const auto stay = [this] { common::resume(this); };
+    common::pause(this);
+    addChild(PopupConfirmExit::createPopup({.yes = cbExit, .no = stay, .outside = stay, .back = stay}),
+             popup_z::MessageBox);
+}
+
+void MainScene::cbExit() {
+    breadcrumb();
+    stage::Engine::current().end();
+}
+
+} // namespace dizazavaz
