@@ -3,6 +3,7 @@
 #include "Classes/Game/Popup/PopupConfirm/PopupConfirmExit.hpp"
 #include "Classes/Game/Popup/PopupConfirmReward/PopupConfirmReward.hpp"
 #include "Classes/Game/Popup/PopupWaitting/PopupWaitting.hpp"
+#include "Classes/Game/Scene/GameSceneTutorial/GameSceneTutorial.hpp"
 #include "Classes/Game/Scene/MainScene/MSComponents/MainComponenets/MainComponents.hpp"
 #include "Classes/Game/Scene/MainScene/MSComponents/Spin/Spin.hpp"
 #include "Classes/Game/Scene/MainScene/MSComponents/Tournaments/Tournaments.hpp"
@@ -17,6 +18,8 @@ namespace dizazavaz {
 template <class T, class Base = stage::LayerLoader>
 using LayoutFileLoader = qo::GenericLoader<T, Base>;
 
+using GameSceneLoader = LayoutFileLoader<GameScene>;
+using GameSceneTutorialLoader = LayoutFileLoader<GameSceneTutorial>;
 using MainSceneLoader = LayoutFileLoader<MainScene>;
 using PopupConfirmLoader = LayoutFileLoader<PopupConfirm>;
 using PopupConfirmExitLoader = LayoutFileLoader<PopupConfirmExit>;
@@ -31,6 +34,8 @@ using TournamentsLoader = LayoutFileLoader<Tournaments>;
 void GameApplication::registerLoaders() {
     using namespace dizazavaz;
     const std::pair<const char*, stage::NodeLoader*> loaders[] = {
+        {"GameScene", GameSceneLoader::loader()},
+        {"GameSceneTutorial", GameSceneTutorialLoader::loader()},
         {"MainScene", MainSceneLoader::loader()},
         {"PopupConfirm", PopupConfirmLoader::loader()},
         {"PopupConfirmExit", PopupConfirmExitLoader::loader()},

@@ -121,11 +121,7 @@ void CardTitleController::prepareForNewGame() {
 }
 
 void CardTitleController::onChangeLanguage() {
-    switch (titleType_) {
-    case PokerCardsTitleType::Operation: updateOperationType(); break;
-    case PokerCardsTitleType::CardType: updateCardType(); break;
-    case PokerCardsTitleType::None: break;
-    }
+    setImage(imageName_);
 }
 
 void CardTitleController::showOnly(const stage::Node* content) {
@@ -135,8 +131,9 @@ void CardTitleController::showOnly(const stage::Node* content) {
     }
 }
 
-void CardTitleController::setImage(const std::string& baseName) {
-    title_->showFrame(GameManager::getInstance()->trueNameByLanguage(baseName + ".png"));
+void CardTitleController::setImage(std::string baseName) {
+    imageName_ = std::move(baseName);
+    title_->showFrame(GameManager::getInstance()->trueNameByLanguage(imageName_ + ".png"));
 }
 
 } // namespace dizazavaz

@@ -35,6 +35,8 @@ public:
     void updateChipsTitle(unsigned winner);
 
     void prepareForNewGame();
+
+    /// Only translates the image: a hidden plate stays hidden, and a result in chips stays in its place.
     void onChangeLanguage();
 
 private:
@@ -42,10 +44,11 @@ private:
     void drawTitle();
     stage::BitmapLabel* addChipsLabel();
     void showOnly(const stage::Node* content);
-    void setImage(const std::string& baseName);
+    void setImage(std::string baseName);
 
     unsigned seat_;
     PokerCardsTitleType titleType_ = PokerCardsTitleType::None;
+    std::string imageName_;
     bool foldLocked_ = false;
     stage::Ref<stage::Sprite> background_;
     stage::Ref<stage::Sprite> title_;

@@ -6,6 +6,7 @@
 #include "platform/stage/system/Device.hpp"
 #include "platform/stage/text/Textual.hpp"
 #include "rules/core/Random.hpp"
+#include "tests/support/game/TablePlayer.hpp"
 
 #include <sqlite3.h>
 
@@ -116,6 +117,9 @@ void SteppedGame::finishFade() {
 
 void SteppedGame::beforeFrame(float seconds) {
     now += std::chrono::round<stage::WallClock::TimePoint::duration>(std::chrono::duration<float>(seconds));
+    if (const dizazavaz::GameScene* table = TablePlayer::table()) {
+        table->awaitDecision();
+    }
     host.settle();
 }
 

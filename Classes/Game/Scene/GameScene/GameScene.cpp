@@ -1,0 +1,198 @@
+#include "Classes/Game/Scene/GameScene/GameScene.hpp"
+
+#include "Classes/Game/Common/Breadcrumb.hpp"
+#include "Classes/Game/Common/ChipText.hpp"
+#include "Classes/Game/Common/Pausing.hpp"
+#include "Classes/Game/Common/ShortName.hpp"
+#include "Classes/Game/Common/Sounds.hpp"
+#include "Classes/Game/Popup/PopupConfirm/PopupConfirm.hpp"
+#include "Classes/Game/Scene/GameScene/ChipFly.hpp"
+#include "Classes/Game/Scene/MainScene/MainScene.hpp"
+#include "Classes/Game/Service/Language/ILanguageManager.hpp"
+#include "platform/stage/layout/LayoutReader.hpp"
+#include "platform/stage/scene/SceneManager.hpp"
+#include "platform/stage/storage/SettingsStore.hpp"
+
+namespace dizazavaz {
+namespace {
+
+constexpr std::size_t LongestName = 7;
+constexpr float LeavingFade = 0.5f;
+constexpr float FirstHandDelay = 1.5f;
+constexpr float NextHandDelay = 0.5f;
+constexpr float ResumeDelay = 0.5f;
+constexpr auto GameStartKey = "gameStart";
+
+} // namespace
+
+stage::Scene* GameScene::createScene() {
+    breadcrumb();
+    const bool tutorial = game().getGameMode() == PokerGameMode::Tutorial;
+    return stage::make<stage::Scene>(
+        stage::LayoutReader::current().read(tutorial ? "GameSceneTutorial.ccbi" : "GameScene.ccbi"));
+}
+
+void GameScene::onEnter() {
+    breadcrumb();
+    Layer::onEnter();
+    aiWorkspace_ = game().getAIWorkSpace();
+    buttonsAnimation();
+}
+
+void GameScene::onExit() {
+    breadcrumb();
+    pendingDecision_ = {};
+    stopTicking();
+    safeRemoveLastCard();
+    game().clearCards();
+    chipBetController_.reset();
+    cardTitleControllers_.clear();
+    hand_ = nullptr;
+    Layer::onExit();
+}
+
+void GameScene::checkAndStartGame() {
+    breadcrumb();
+    switch (game().getGameMode()) {
+    case PokerGameMode::NewGame: return onNewGame();
+    case PokerGameMode::Tutorial: return onTutorialGame();
+    case PokerGameMode::Resume:
+        return scheduleOnce("schedulerKey", ResumeDelay, [this] { onResumeLastGame(); });
+    }
+}
+
+void GameScene::onNewGame() {
+    breadcrumb();
+    game().prepareForNewGame();
+    game().setGameStatus(PokerGameStatus::Dealing);
+    scheduleOnce(GameStartKey, FirstHandDelay, [this] { gameStart(); });
+
+    constexpr auto SessionCount = "KEY_SESSION_COUNT";
+    auto& store = stage::SettingsStore::current();
+    store.setInt(SessionCount,
+                 std::min(store.getInt(SessionCount, 1), std::numeric_limits<int>::max() - 1) + 1);
+    store.flush();
+}
+
+void GameScene::startNextHand() {
+    game().prepareForNewGame();
+    game().setGameStatus(PokerGameStatus::Dealing);
+    prepareForNewGame();
+    scheduleOnce(GameStartKey, NextHandDelay, [this] { gameStart(); });
+}
+
+void GameScene::prepareForNewGame() {
+    breadcrumb();
+    betOffAllSpriteNotification();
+    chipBetController_->updateLabels();
+    chipFly_->prepareForNewGame();
+    replayButton_->setVisible(false);
+    disableAllButton();
+    updateAllInformation();
+    hideResult();
+    safeRemoveLastCard();
+    holeCardChosen_ = false;
+    clockRunning_ = false;
+    stopTicking();
+    for (const auto& title : cardTitleControllers_) {
+        title->prepareForNewGame();
+    }
+}
+
+void GameScene::updateAllInformation() {
+    for (unsigned seat = 0; seat < seatCount_; ++seat) {
+        updateInformation(seat, records().seats[seat]);
+    }
+}
+
+void GameScene::updateInformation(unsigned seat, const PlayerData& data) {
+    const SeatPanel& panel = seats_[seat];
+    panel.avatar->showFrame(stage::format("avatar_%d.png", data.avatar));
+    panel.name->setText(common::shortNameByBytes(data.name, LongestName));
+    panel.chips->setText(common::titleChipsConfig(data.chip, true));
+}
+
+void GameScene::onChangeLanguage() {
+    breadcrumb();
+    onChangeLanguageBetText();
+    for (const auto& title : cardTitleControllers_) {
+        title->onChangeLanguage();
+    }
+}
+
+void GameScene::onChangeLanguageBetText() {
+    betText_->setText(languages().getText("gamescene_bet") +
+                      common::titleChipsConfig(records().chipBet, false));
+}
+
+void GameScene::cbChangeCardsStyle() {
+    breadcrumb();
+    game().cbChangeCardsStyle();
+    deckSprite_->showFrame(game().trueName("poker_cards.png"));
+    if (lastCardCover_ != nullptr) {
+        lastCardCover_->cbChangeCardsStyle();
+    }
+}
+
+void GameScene::buttonOtherTouchEventListenter(Command command) {
+    if (dimLayer_ != nullptr) {
+        return;
+    }
+    common::playAudioClicked();
+    switch (command) {
+    case Command::Back: return cbBack();
+    case Command::Settings: return cbSettings();
+    case Command::Replay: return cbReplay();
+    }
+}
+
+void GameScene::cbSettings() {
+    breadcrumb();
+}
+
+void GameScene::cbReplay() {
+    breadcrumb();
+    if (game().getGameStatus() != PokerGameStatus::Over) {
+        return;
+    }
+    const ChipType stake = records().chipBet;
+    if (players().canPlayGame(UserSeat, stake)) {
+        startNextHand();
+    } else {
+        showFarewell(
+            languages().getText("confirm_title_not_enough_chip", {common::titleChipsConfig(stake, true)}));
+    }
+}
+
+void GameScene::onKeyReleased(stage::KeyEvent&) {
+    cbBack();
+}
+
+void GameScene::cbBack() {
+    breadcrumb();
+    confirmLeaving([this] { doBack(); });
+}
+
+void GameScene::confirmLeaving(const std::function<void()>& leave) {
+    if (game().getGameStatus() == PokerGameStatus::Over || !game().isPlayerPlaying(UserSeat)) {
+        return leave();
+    }
+    common::pause(this);
+    const auto stay = [this] { common::resume(this); };
+    PopupConfirm::showOver(*this, languages().getFormat("confirm_back_to_main"),
+                           {.yes = leave, .no = stay, .outside = stay, .back = stay});
+}
+
+void GameScene::showFarewell(const std::string& message) {
+    const auto leave = [this] { cbBack(); };
+    PopupConfirm::showOver(*this, message, {.ok = leave, .outside = leave, .back = leave});
+}
+
+void GameScene::doBack() {
+    breadcrumb();
+    stopTicking();
+    game().saveGame();
+    stage::SceneManager::current().show(MainScene::createScene(), LeavingFade);
+}
+
+} // namespace dizazavaz

@@ -1,0 +1,120 @@
+#include "Classes/Game/Manager/DailyTaskManager.hpp"
+#include "platform/stage/storage/SettingsStore.hpp"
+#include "tests/game/table/TableFixture.hpp"
+
+namespace dizazavaz {
+namespace {
+
+using support::TablePlayer;
+
+class ResumedHand : public TableFixture {
+protected:
+    void SetUp() override {
+        // The first task is to play twenty hands.
+        store({{"KEY_TASK_INDEX_0", "3"}});
+        TableFixture::SetUp();
+    }
+
+    static int handsCounted() { return DailyTaskManager::getInstance()->getTaskByIndex(0).progress; }
+
+    void leaveAndContinue() {
+        game().saveGame();
+        user.continueSavedHand();
+    }
+
+    /// What a save would store in each frame of one hand, without the frames in which nothing changed.
+    std::vector<Keys> savesOfAHand() {
+        std::vector<Keys> saves;
+        std::tuple<HandState, PlayerMetaData, engine::poker::PokerMetaData> last;
+        user.sitDown();
+        user.playUntil([&] {
+            const std::tuple state(game().getHandState(), records(), dealer());
+            if (std::exchange(last, state) != state && !isOver()) {
+                game().saveGame();
+                saves.push_back(committed());
+            }
+            return isOver();
+        });
+        return saves;
+    }
+};
+
+TEST_F(ResumedHand, SavedInAnyFrameEndsWithFiveCardsEachAndEveryChip) {
+    std::vector<Keys> saves;
+    do {
+        saves = savesOfAHand();
+    } while (game().isGameOver());
+    const ChipType chips = chipsAtTable();
+
+    user.frameSeconds = 0.05f;
+    for (const Keys& save : saves) {
+        SCOPED_TRACE(testing::PrintToString(&save - saves.data()) + " in turn " +
+                     save.at("KEY_GM_POKER_TURN"));
+        for (const auto& [key, text] : save) {
+            stage::SettingsStore::current().setText(key, text);
+        }
+        players().loadData();
+        user.continueSavedHand();
+        user.playUntil(isOver);
+
+        EXPECT_EQ(chipsAtTable(), chips);
+        const std::size_t cards = game().isGameOver() ? game().getTurn() + 2 : HandSize;
+        for (unsigned seat = 0; seat < SeatCount; ++seat) {
+            if (game().isPlayerPlaying(seat)) {
+                EXPECT_EQ(dealer().seats[seat].getCards(true).getSize(), cards);
+                EXPECT_EQ(game().getCardController(seat).size(), cards);
+            }
+        }
+    }
+}
+
+TEST_F(ResumedHand, RefusesASecondChoiceOfTheHoleCard) {
+    user.sitDown();
+    user.playUntil([] { return game().getCountOpen() > 0; });
+    const auto chosen = dealer().seats[UserSeat];
+    leaveAndContinue();
+    // Before its cards are drawn, and after.
+    tap(stage::Vec2{240, 50});
+    advance(0.6f);
+    ASSERT_EQ(game().getTurn(), 0u);
+    tap(game().getCardController(UserSeat)[0]->getCardSprite()->position() - stage::Vec2{10, 0});
+
+    EXPECT_EQ(dealer().seats[UserSeat], chosen);
+    EXPECT_TRUE(game().getCardController(UserSeat)[0]->getDiming());
+}
+
+TEST_F(ResumedHand, IsCountedOnceWheneverAfterItsLastOperationItWasLeft) {
+    const auto lastOperationIsMade = [] {
+        return game().getTurn() == LastTurn && game().isTurnDealt() && game().isNewTurn() && !isOver();
+    };
+    for (const bool alreadyCounted : {true, false}) {
+        user.sitDown();
+        // Only after the user's own operation is there a pause before the hand is counted.
+        user.playOnUntil([&] {
+            return lastOperationIsMade() && (game().getWinnerCurrentGame() != NoSeat) == alreadyCounted;
+        });
+        const int expected = handsCounted() + (alreadyCounted ? 0 : 1);
+        ASSERT_LT(expected, 20);
+        leaveAndContinue();
+        advance(1);
+        leaveAndContinue();
+        user.playUntil(isOver);
+        EXPECT_EQ(handsCounted(), expected);
+    }
+}
+
+TEST_F(ResumedHand, ShowsWhoHasFoldedAndWhatWasDoneSinceTheLastRaise) {
+    user.sitDown();
+    user.playOnUntil([] {
+        return TablePlayer::isUsersTurn() && game().getLastPlayerIdBet() == 3 && game().getTurn() == 2;
+    });
+    const int foldedEarlier = (game().isPlayerPlaying(1) ? 0 : 1) + (game().isPlayerPlaying(2) ? 0 : 1);
+    const auto buttons = offered();
+    leaveAndContinue();
+    advance(1.1f);
+    EXPECT_EQ(plateCount(), 2 + foldedEarlier);
+    EXPECT_EQ(offered(), buttons);
+}
+
+} // namespace
+} // namespace dizazavaz

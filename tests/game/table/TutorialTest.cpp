@@ -1,0 +1,109 @@
+#include "Classes/Game/Service/Language/ILanguageManager.hpp"
+#include "tests/game/table/TableFixture.hpp"
+
+namespace dizazavaz {
+namespace {
+
+using support::TablePlayer;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TutorialTable : public TableFixture {
+protected:
+    /// The tags of the hints that are shown.
+    static std::vector<int> pages() {
+        std::vector<int> tags;
+        const stage::Node* turn = find(stage::format("tutorial_%d", game().getTutorialIndex()))
+                                      ->child(stage::format("turn_%u", game().getTurn()));
+        for (int tag = 4; turn != nullptr && tag >= 0; --tag) {
+            if (const stage::Node* page = turn->child(tag); page != nullptr && page->isShown()) {
+                EXPECT_TRUE(shows(languages().getText(stage::format(
+                    "tutorial_hint_%d_%u_%d", game().getTutorialIndex(), game().getTurn(), tag))));
+                tags.push_back(tag);
+            }
+        }
+        return tags;
+    }
+
+    void SetUp() override {
+        TableFixture::SetUp();
+        user.preferred.clear();
+        user.startTutorial();
+    }
+
+    void waitForHint() {
+        user.playUntil([] { return !pages().empty(); });
+    }
+
+    void tapAnywhere() { tap(stage::Vec2{300, 260}); }
+
+    void tapPastPages(const std::vector<int>& expected) {
+        EXPECT_EQ(pages(), expected);
+        EXPECT_THAT(offered(), IsEmpty());
+        tapAnywhere();
+    }
+
+    void tapTaught(const std::string& button) {
+        EXPECT_THAT(pages(), ElementsAre(0));
+        EXPECT_THAT(offered(), ElementsAre(button));
+        const stage::Node* hand = find("handtutorial");
+        EXPECT_TRUE(hand->isShown() && find<stage::Widget>(button)->hitTest(hand->worldPosition()));
+        tap(button);
+        EXPECT_THAT(pages(), IsEmpty());
+        EXPECT_FALSE(hand->isShown() || find("tutorial")->isShown());
+    }
+
+    void playLessons(const std::string& first, const std::string& second, const std::string& third) {
+        waitForHint();
+        tapPastPages({2});
+        tapPastPages({1});
+        tapTaught(first);
+
+        waitForHint();
+        tapTaught(second);
+
+        waitForHint();
+        EXPECT_EQ(find("last_card_cover"), nullptr);
+        tapPastPages({4});
+        advance(2.6f);
+        tapPastPages({3, 2});
+        advance(1.5f);
+        tapPastPages({3, 2, 1});
+        tapTaught(third);
+
+        user.playUntil(isOver);
+        EXPECT_EQ(game().getWinner(), UserSeat);
+        advance(4.1f);
+    }
+};
+
+TEST_F(TutorialTable, TwoHandsAreTaughtAndLeaveTheUsersChipsAsTheyWere) {
+    playLessons("btnpush", "btnpushall", "btnpushall");
+    EXPECT_EQ(game().getPokerCardType(UserSeat, true), PokerType::FourOfAKind);
+    tap("btnreplay");
+    playLessons("btnfollow", "btnfollow", "btnpushall");
+    EXPECT_EQ(game().getPokerCardType(UserSeat, true), PokerType::Straight);
+
+    EXPECT_TRUE(shows(languages().getText("confirm_tutorial_completed")));
+    tap("btn_ok");
+    finishFade();
+    EXPECT_EQ(TablePlayer::table(), nullptr);
+    EXPECT_EQ(records().seats[UserSeat].chip, StartingChips);
+    EXPECT_FALSE(game().checkGameSaved());
+}
+
+TEST_F(TutorialTable, LeavingEarlyAsksAndBringsTheRealChipsBack) {
+    waitForHint();
+    pressBack();
+    tap("btn_no");
+    tapPastPages({2});
+    tap("btn_back");
+    tap("btn_yes");
+    finishFade();
+    EXPECT_EQ(TablePlayer::table(), nullptr);
+    EXPECT_EQ(committed().at("KEY_USER_CHIPS"), std::to_string(StartingChips));
+    EXPECT_FALSE(game().checkGameSaved());
+}
+
+} // namespace
+} // namespace dizazavaz
