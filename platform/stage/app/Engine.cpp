@@ -99,9 +99,18 @@ void Engine::advance(float seconds) {
         delivery();
     }
     if (!paused_) {
-        parts_->scenes.advance(seconds);
+        advanceScenes(seconds);
         parts_->actions.advance(seconds);
         parts_->scheduler.advance(seconds);
+    }
+}
+
+// A sheet takes up to 22 MB, and scenes share few of them.
+void Engine::advanceScenes(float seconds) {
+    const Ref<Scene> before = parts_->scenes.runningScene();
+    parts_->scenes.advance(seconds);
+    if (parts_->scenes.runningScene() != before) {
+        parts_->textures.unloadFiles();
     }
 }
 

@@ -75,6 +75,7 @@ private:
     struct Parts;
 
     void advance(float seconds);
+    void advanceScenes(float seconds);
 
     Application& application_;
     std::unique_ptr<Parts> parts_;

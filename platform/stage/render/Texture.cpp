@@ -21,6 +21,37 @@ bool premultiply(Image& image) {
     return opaque;
 }
 
+/// The next smaller mipmap: each pixel is the mean of four.
+Image halved(const Image& image) {
+    Image half({std::max(image.width() / 2, 1), std::max(image.height() / 2, 1)});
+    const int right = image.width() > 1 ? 1 : 0;
+    const int down = image.height() > 1 ? 1 : 0;
+    for (int y = 0; y < half.height(); ++y) {
+        for (int x = 0; x < half.width(); ++x) {
+            const auto mean = [&](std::uint8_t Color::* channel) {
+                const auto at = [&](int dx, int dy) { return image.at(2 * x + dx, 2 * y + dy).*channel; };
+                return static_cast<std::uint8_t>(
+                    (at(0, 0) + at(right, 0) + at(0, down) + at(right, down) + 2) / 4);
+            };
+            half.at(x, y) = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
+        }
+    }
+    return half;
+}
+
+void upload(const Image& image, int level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels().data());
+}
+
+/// A software driver takes longer to make them itself.
+void uploadMipmaps(Image image) {
+    for (int level = 1; image.extent() != Extent{1, 1}; ++level) {
+        image = halved(image);
+        upload(image, level);
+    }
+}
+
 bool canHaveMipmaps(Extent extent) {
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     return extensions.find("GL_OES_texture_npot") != std::string_view::npos ||
@@ -61,16 +92,15 @@ bool Texture::load() {
     glGenTextures(1, &name);
     handle_ = {name, [](GLuint dead) { glDeleteTextures(1, &dead); }};
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width(), image->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image->pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     // One level at a time: a mix of two is softer, and twice the work for a software rasteriser.
     const bool mipmapped = filter_ == Filter::Mipmapped && canHaveMipmaps(image->extent());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    upload(*image, 0);
     if (mipmapped) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        uploadMipmaps(std::move(*image));
     }
     return true;
 }

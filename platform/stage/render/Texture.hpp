@@ -26,6 +26,9 @@ public:
     Extent extent() const { return extent_; }
     bool isLoaded() const { return static_cast<bool>(handle_); }
 
+    /// Gives back the memory of the pixels until the texture is next drawn. Not for use while drawing.
+    void unload() { handle_ = {}; }
+
 private:
     friend class Renderer;
 

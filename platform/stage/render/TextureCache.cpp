@@ -34,6 +34,12 @@ Texture* TextureCache::add(std::string name, Image image) {
     return byName_[std::move(name)] = make<Texture>(std::move(image));
 }
 
+void TextureCache::unloadFiles() {
+    for (const auto& [path, texture] : byPath_) {
+        texture->unload();
+    }
+}
+
 Texture* TextureCache::find(std::string_view name) const {
     return findIn(byName_, name);
 }

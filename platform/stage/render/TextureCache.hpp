@@ -25,6 +25,9 @@ public:
     /// What `add` keeps under `name`, or null.
     Texture* find(std::string_view name) const;
 
+    /// Unloads every picture file. Those that are still shown are decoded again as they are drawn.
+    void unloadFiles();
+
     /// Sets one quarter of the key of encrypted pictures. The desktop's are baked in the clear, so the key is
     /// only kept.
     void setKeyPart(std::size_t index, std::uint32_t value) { key_.at(index) = value; }

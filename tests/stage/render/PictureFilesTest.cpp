@@ -1,6 +1,7 @@
 #include "platform/stage/render/Sprite.hpp"
 #include "platform/stage/render/SpriteFrameCache.hpp"
 #include "platform/stage/render/TextureCache.hpp"
+#include "platform/stage/scene/SceneManager.hpp"
 #include "platform/stage/storage/FileSystem.hpp"
 #include "tests/support/stage/StageFixture.hpp"
 
@@ -46,6 +47,21 @@ TEST_F(PictureFiles, ASheetIsMeasuredInPointsAndDecodedOnlyWhenDrawn) {
 
     EXPECT_THAT(colorAt({100, 100}), isNear(color::Green));
     EXPECT_TRUE(texture->isLoaded());
+}
+
+TEST_F(PictureFiles, AChangeOfSceneUnloadsThePicturesThatItLeavesBehind) {
+    writePng("left.png");
+    writePng("shared.png");
+    const Texture& left = add(Sprite::ofFile("left.png"))->frame()->texture();
+    add(Sprite::ofFile("shared.png"));
+    screenshot();
+    step();
+    EXPECT_TRUE(left.isLoaded());
+
+    SceneManager::current().show(make<Scene>(Sprite::ofFile("shared.png")));
+    step();
+    EXPECT_THAT(colorAt({20, 12}), isNear(color::Green));
+    EXPECT_FALSE(left.isLoaded());
 }
 
 TEST_F(PictureFiles, AJpegIsShownLikeAPng) {
