@@ -1,6 +1,7 @@
 #include "Classes/App/LauchScene.hpp"
 
 #include "Classes/Game/Common/Breadcrumb.hpp"
+#include "Classes/Game/Common/Preferences.hpp"
 #include "Classes/Game/Manager/GameManager.hpp"
 #include "Classes/Game/Scene/MainScene/MainScene.hpp"
 #include "Classes/Game/Service/Language/ILanguageManager.hpp"
@@ -29,9 +30,7 @@ stage::Scene* LauchScene::createScene() {
 bool LauchScene::init() {
     breadcrumb();
     setOpacity(stage::Opaque);
-    const auto& store = stage::SettingsStore::current();
-    stage::Audio::current().setMusicVolume(store.getBool("KEY_MUSIC_STATUS", true) ? 1 : 0);
-    stage::Audio::current().setEffectsVolume(store.getBool("KEY_SOUND_STATUS", true) ? 1 : 0);
+    common::applyVolumes();
     drawBackground();
     drawLogo();
     schedule(CheckTimer, stage::Timing::every(1), [this](float seconds) { check(seconds); });

@@ -1,8 +1,17 @@
 #include "Classes/App/GameApplication.hpp"
+#include "Classes/Game/Popup/DailyGift/DailyGift.hpp"
+#include "Classes/Game/Popup/DailyGift/GiftCell.hpp"
+#include "Classes/Game/Popup/DailyTask/DailyTask.hpp"
+#include "Classes/Game/Popup/DailyTask/Task.hpp"
 #include "Classes/Game/Popup/PopupConfirm/PopupConfirm.hpp"
 #include "Classes/Game/Popup/PopupConfirm/PopupConfirmExit.hpp"
 #include "Classes/Game/Popup/PopupConfirmReward/PopupConfirmReward.hpp"
 #include "Classes/Game/Popup/PopupWaitting/PopupWaitting.hpp"
+#include "Classes/Game/Popup/Settings/Settings.hpp"
+#include "Classes/Game/Popup/Shop/Shop.hpp"
+#include "Classes/Game/Popup/Shop/ShopRows.hpp"
+#include "Classes/Game/Popup/Tutorial/Tutorial.hpp"
+#include "Classes/Game/Popup/Tutorial/TutorialRows.hpp"
 #include "Classes/Game/Scene/GameSceneTutorial/GameSceneTutorial.hpp"
 #include "Classes/Game/Scene/MainScene/MSComponents/MainComponenets/MainComponents.hpp"
 #include "Classes/Game/Scene/MainScene/MSComponents/Spin/Spin.hpp"
@@ -25,8 +34,21 @@ using PopupConfirmLoader = LayoutFileLoader<PopupConfirm>;
 using PopupConfirmExitLoader = LayoutFileLoader<PopupConfirmExit>;
 using PopupConfirmRewardLoader = LayoutFileLoader<PopupConfirmReward>;
 using MainComponentsLoader = LayoutFileLoader<MainComponents>;
+using SettingsLoader = LayoutFileLoader<Settings>;
 using PopupWaittingLoader = LayoutFileLoader<PopupWaitting>;
 using SpinLoader = LayoutFileLoader<Spin>;
+using DailyGiftLoader = LayoutFileLoader<DailyGift>;
+using DailyTaskLoader = LayoutFileLoader<DailyTask>;
+using ShopLoader = LayoutFileLoader<Shop>;
+using ShopCoinsLoader = LayoutFileLoader<ShopCoins, stage::NodeLoader>;
+using ShopCardsLoader = LayoutFileLoader<ShopCards, stage::NodeLoader>;
+using ShopKeysLoader = LayoutFileLoader<ShopKeys, stage::NodeLoader>;
+using TaskLoader = LayoutFileLoader<Task, stage::NodeLoader>;
+using Gift0Loader = LayoutFileLoader<Gift0, qo::UiButtonLoader>;
+using Gift1Loader = LayoutFileLoader<Gift1, qo::UiButtonLoader>;
+using TutorialLoader = LayoutFileLoader<Tutorial>;
+using TutorialCardsRankLoader = LayoutFileLoader<TutorialCardsRank, stage::NodeLoader>;
+using TutorialRaiseRuleLoader = LayoutFileLoader<TutorialRaiseRule, stage::NodeLoader>;
 using TournamentsLoader = LayoutFileLoader<Tournaments>;
 
 } // namespace dizazavaz
@@ -41,8 +63,21 @@ void GameApplication::registerLoaders() {
         {"PopupConfirmExit", PopupConfirmExitLoader::loader()},
         {"PopupConfirmReward", PopupConfirmRewardLoader::loader()},
         {"MainComponents", MainComponentsLoader::loader()},
+        {"Settings", SettingsLoader::loader()},
         {"PopupWaitting", PopupWaittingLoader::loader()},
         {"Spin", SpinLoader::loader()},
+        {"DailyGift", DailyGiftLoader::loader()},
+        {"DailyTask", DailyTaskLoader::loader()},
+        {"Shop", ShopLoader::loader()},
+        {"shop_coins", ShopCoinsLoader::loader()},
+        {"shop_cards", ShopCardsLoader::loader()},
+        {"shop_keys", ShopKeysLoader::loader()},
+        {"Task", TaskLoader::loader()},
+        {"Gift0", Gift0Loader::loader()},
+        {"Gift1", Gift1Loader::loader()},
+        {"Tutorial", TutorialLoader::loader()},
+        {"TutorialCardsRank", TutorialCardsRankLoader::loader()},
+        {"TutorialRaiseRule", TutorialRaiseRuleLoader::loader()},
         {"Tournaments", TournamentsLoader::loader()},
         {"MultilingualButton", LayoutFileLoader<MultilingualButton, qo::UiButtonLoader>::loader()},
         {"MultilingualLabel", LayoutFileLoader<MultilingualLabel, stage::LabelLoader>::loader()},

@@ -115,7 +115,7 @@ struct Reader {
 
     template <class T>
     static void choice(Key key, T& value, int count, int fallback = 0) {
-        value = static_cast<T>(stage::SettingsStore::current().getIntWithin(key, 0, count - 1, fallback));
+        value = static_cast<T>(store().getIntWithin(key, 0, count - 1, fallback));
     }
 
     static void flag(Key key, bool& value) { value = store().getBool(key); }

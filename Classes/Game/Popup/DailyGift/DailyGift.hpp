@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Classes/Game/Popup/Shared/Panel.hpp"
+#include "Classes/Game/Popup/Shared/RewardCounters.hpp"
+
+namespace stage {
+class Sprite;
+}
+
+namespace dizazavaz {
+
+class GiftCell;
+
+/// The ladder of gifts, in which the one that is due can be opened.
+class DailyGift : public Creatable<DailyGift, Panel> {
+public:
+    DailyGift();
+
+    static DailyGift* createPopup(Callback afterClaim, Callback closed);
+
+    void onNodeLoaded() override;
+
+private:
+    void drawComponents();
+    GiftCell* makeCell(int index);
+    void claim(GiftCell& cell);
+
+    Callback afterClaim_;
+    stage::Sprite* dialog_ = nullptr;
+    RewardCounters counters_{*this};
+};
+
+} // namespace dizazavaz

@@ -1,0 +1,111 @@
+#include "Classes/Game/Popup/Tutorial/Tutorial.hpp"
+
+#include "Classes/Game/Common/Breadcrumb.hpp"
+#include "Classes/Game/Manager/GameManager.hpp"
+#include "Classes/Game/Popup/Tutorial/TutorialRows.hpp"
+#include "Classes/Game/Scene/MainScene/MSComponents/EnterTable.hpp"
+#include "Classes/Game/Service/Language/ILanguageManager.hpp"
+#include "platform/stage/layout/LayoutReader.hpp"
+#include "platform/stage/text/Label.hpp"
+
+namespace dizazavaz {
+namespace {
+
+enum Tab { RulesTab, RanksTab, BettingTab };
+
+constexpr ListPlace Pages{.height = 0.6f, .middle = 0.375f};
+
+constexpr float RuleHeightInLists = 3.2f;
+constexpr float RuleMargin = 0.05f;
+constexpr float RuleFontSize = 13;
+
+struct Rank {
+    const char* name; ///< The end of its text keys.
+    ExampleHand example;
+};
+
+constexpr std::array Ranks{
+    Rank{"straightflush", {{35, 39, 43, 47, 51}, 5}}, Rank{"fourofakind", {{48, 49, 50, 51, 47}, 4}},
+    Rank{"fullhouse", {{46, 47, 49, 50, 51}, 5}},     Rank{"flush", {{23, 27, 35, 47, 51}, 5}},
+    Rank{"straight", {{33, 38, 43, 46, 51}, 5}},      Rank{"threeofakind", {{48, 50, 51, 32, 23}, 3}},
+    Rank{"twopair", {{50, 51, 44, 45, 21}, 4}},       Rank{"onepair", {{50, 51, 44, 41, 21}, 2}},
+    Rank{"highcard", {{50, 47, 40, 33, 21}, 1}},
+};
+
+/// The ends of their text keys.
+constexpr std::array Operations{"follow",   "discard",  "raise",   "raiseall",
+                                "raise1/2", "raise1/4", "raise2x", "unraise"};
+
+std::string text(const std::string& keyStart, const char* keyEnd) {
+    return languages().getText(keyStart + keyEnd);
+}
+
+void cbPlay() {
+    breadcrumb();
+    GameManager::getInstance()->startTutorial(0);
+    enterTable();
+}
+
+} // namespace
+
+Tutorial::Tutorial() {
+    for (std::size_t tab = 0; tab < tabs_.buttons.size(); ++tab) {
+        bind("btn_" + std::to_string(tab), tabs_.buttons[tab]);
+    }
+    bind("btn_play", play_);
+    bind("resumeBackGround", resume_);
+}
+
+Tutorial* Tutorial::createPopup(Callback closed) {
+    breadcrumb();
+    auto* popup = stage::LayoutReader::current().read<Tutorial>("Tutorial.ccbi");
+    if (popup != nullptr) {
+        popup->setClosedCallback(std::move(closed));
+    }
+    return popup;
+}
+
+void Tutorial::onNodeLoaded() {
+    tabs_.drawListView(*child("background"), Pages);
+    drawRule();
+    drawCardsRank();
+    drawRaiseRule();
+    configButtons();
+    tabs_.select(RulesTab);
+}
+
+void Tutorial::drawRule() {
+    stage::Widget* item = addItem(tabs_.list(RulesTab), RuleHeightInLists);
+    const auto [width, height] = item->contentSize();
+    auto* label = stage::make<stage::Label>(languages().getText("tutorial_text_rule"),
+                                            "MyriadPro-Regular.ttf", RuleFontSize);
+    label->setBox({(1 - 2 * RuleMargin) * width, height});
+    label->setAnchor({0, 1});
+    label->setPosition({RuleMargin * width, height});
+    item->addChild(label);
+}
+
+void Tutorial::drawCardsRank() {
+    int number = 0;
+    for (const auto& [name, example] : Ranks) {
+        tabs_.addRow(RanksTab, TutorialCardsRank::create(++number, text("tutorial_cards_title_", name),
+                                                         text("tutorial_cards_description_", name), example));
+    }
+}
+
+void Tutorial::drawRaiseRule() {
+    for (const char* name : Operations) {
+        tabs_.addRow(BettingTab, TutorialRaiseRule::create(text("tutorial_raise_title_", name),
+                                                           text("tutorial_raise_description_", name)));
+    }
+}
+
+void Tutorial::configButtons() {
+    for (const Tab tab : {RulesTab, RanksTab, BettingTab}) {
+        wire(tabs_.buttons[tab], [this, tab] { tabs_.select(tab); });
+    }
+    wire(play_, cbPlay);
+    configResumeBackground(resume_);
+}
+
+} // namespace dizazavaz

@@ -1,0 +1,47 @@
+#include "Classes/Game/Manager/GameManager.hpp"
+#include "Classes/Game/Popup/Tutorial/Tutorial.hpp"
+#include "Classes/Game/Popup/Tutorial/TutorialRows.hpp"
+#include "Classes/Game/Scene/GameScene/GameScene.hpp"
+#include "tests/game/popup/PanelFixture.hpp"
+
+namespace dizazavaz {
+namespace {
+
+using namespace testing;
+
+using RulePages = support::PanelFixture;
+
+TEST_F(RulePages, EachTabShowsItsOwnPageWithExamplesInTheUsersCardStyle) {
+    begin({{"KEY_CARDS_TYPES", "2"}});
+    open(Tutorial::createPopup({}));
+    EXPECT_THAT(shownTexts(), Contains(StartsWith("THE DECK")));
+    EXPECT_THAT(all<Row>(), IsEmpty());
+    EXPECT_FALSE(find<stage::Widget>("btn_1")->isBright());
+
+    tap("btn_2");
+    EXPECT_THAT(all<TutorialRaiseRule>(), SizeIs(8));
+
+    tap("btn_1");
+    EXPECT_TRUE(find<stage::Widget>("btn_1")->isBright());
+    ASSERT_THAT(all<Row>(), SizeIs(9));
+    const stage::Node& pair = *all<Row>()[7]->child("parent");
+    EXPECT_EQ(pair.child<stage::Textual>("number_title")->text(), "8");
+    EXPECT_EQ(pair.child<stage::Textual>("title")->text(), "Pair");
+    EXPECT_TRUE(showsFrame(pair.child(0), "21-2.png"));
+    for (int card = 0; card < 5; ++card) {
+        EXPECT_EQ(pair.child(card)->children().size(), card < 2 ? 0 : 1) << card;
+    }
+}
+
+TEST_F(RulePages, PracticeLeadsToTheFirstTutorialHand) {
+    begin();
+    open(Tutorial::createPopup({}));
+    tap("btn_play");
+    finishFade();
+    EXPECT_NE(find<GameScene>(), nullptr);
+    EXPECT_EQ(GameManager::getInstance()->getMaxPlayerInGame(), 2);
+    EXPECT_EQ(GameManager::getInstance()->getTutorialIndex(), 0);
+}
+
+} // namespace
+} // namespace dizazavaz
