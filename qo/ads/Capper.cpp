@@ -7,12 +7,15 @@ namespace qo::ads {
 
 void Capper::cap() {
     capped_ = true;
-    core::noAwait([this, alive = lifetime_.watch()]() -> core::Task<> {
-        co_await core::Delay(seconds_);
-        if (alive) {
-            capped_ = false;
-        }
-    });
+    core::noAwait(uncapLater());
+}
+
+core::Task<> Capper::uncapLater() {
+    const auto alive = lifetime_.watch();
+    co_await core::Delay(seconds_);
+    if (alive) {
+        capped_ = false;
+    }
 }
 
 } // namespace qo::ads

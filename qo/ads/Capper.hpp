@@ -2,6 +2,7 @@
 
 #include "qo/ads/ICapper.hpp"
 #include "qo/core/Lifetime.hpp"
+#include "qo/core/Task.hpp"
 
 namespace qo::ads {
 
@@ -18,6 +19,8 @@ public:
     void unlock() override { locked_ = false; }
 
 private:
+    core::Task<> uncapLater();
+
     float seconds_;
     bool capped_ = false;
     bool locked_ = false;

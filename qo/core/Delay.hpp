@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qo/core/Task.hpp"
+
 #include <coroutine>
 #include <string>
 
@@ -23,5 +25,10 @@ private:
     bool fired_ = false;
     std::string timerKey_;
 };
+
+/// A delay as a task, to race or join with others.
+inline Task<> wait(float seconds) {
+    co_await Delay(seconds);
+}
 
 } // namespace qo::core

@@ -29,10 +29,16 @@ public:
     static void shutDown();
 
     /// Announces the plugin to the Java side and makes its native half (see `IPlugin`). It is withdrawn by
-    /// its `destroy`, not by its destructor.
+    /// its `destroy`, not by its destructor; and at once if its constructor throws.
     template <std::derived_from<IPlugin> I>
     static std::shared_ptr<I> createPlugin() {
-        return I::create(getBridge(), getLogger(), announce(I::PluginName));
+        const auto withdraw = announce(I::PluginName);
+        try {
+            return I::create(getBridge(), getLogger(), withdraw);
+        } catch (...) {
+            withdraw();
+            throw;
+        }
     }
 
     static IMessageBridge& getBridge();
