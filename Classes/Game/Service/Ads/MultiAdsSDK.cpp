@@ -1,25 +1,104 @@
 #include "Classes/Game/Service/Ads/MultiAdsSDK.hpp"
 
+#include "Classes/Game/Common/Breadcrumb.hpp"
+#include "Classes/Game/Service/Analytics/TrackHelper.hpp"
+#include "Classes/Game/Service/Config/ConfigInterface.hpp"
+#include "Classes/Game/Service/Patience.hpp"
+#include "Classes/Game/Service/ServiceUtils.hpp"
+#include "platform/stage/base/Scheduler.hpp"
+#include "platform/stage/storage/FileSystem.hpp"
+#include "qo/core/Logger.hpp"
+#include "qo/core/NoAwait.hpp"
+#include "qo/services/DefaultAdsManager.hpp"
+
 namespace dizazavaz {
+namespace {
+
+using qo::services::DefaultAdsManager;
+
+constexpr auto NoAds = R"({"networks": [], "ads": []})";
+
+/// Null, and logged, when the configuration is rejected.
+std::shared_ptr<DefaultAdsManager> tryManager(const std::string& configuration, const char* source) {
+    try {
+        return std::make_shared<DefaultAdsManager>(configuration);
+    } catch (const std::exception&) {
+        // The parser's message may quote the document, and with it a network's key.
+        qo::core::Logger::getSystemLogger().error("%s: %s is no valid ads configuration", __PRETTY_FUNCTION__,
+                                                  source);
+        return nullptr;
+    }
+}
+
+std::shared_ptr<DefaultAdsManager> makeManager() {
+    auto manager = tryManager(ServiceUtils::getRemoteConfig()->getString(AdConfigKey), AdConfigKey);
+    if (manager == nullptr) {
+        manager = tryManager(stage::FileSystem::current().readText(AdConfigAsset), AdConfigAsset);
+    }
+    return manager != nullptr ? manager : std::make_shared<DefaultAdsManager>(NoAds);
+}
+
+void trackClickSoon() {
+    stage::Scheduler::post([] { TrackHelper::getInstance()->trackConversion("conversion_clicked_ad"); });
+}
+
+/// An ad that throws has failed: whoever waits behind the dialog must hear of it.
+qo::core::Task<> show(std::shared_ptr<qo::ads::IFullScreenAd> slot, AdsInterface::AdCallback callback) {
+    auto result = qo::ads::AdResult::Failed;
+    try {
+        result = co_await slot->show();
+    } catch (const std::exception&) {
+        qo::core::logDropped(std::current_exception());
+    }
+    callback(result);
+}
+
+} // namespace
 
 qo::core::Task<bool> MultiAdsSDK::initialize() {
+    manager_ = makeManager();
+    manager_->getInterstitialAd()->addObserver({.onClicked = trackClickSoon});
+    manager_->getRewardedAd()->addObserver({.onClicked = trackClickSoon});
+    co_await waitBriefly([manager = manager_] { return manager->initialize(); });
     co_return true;
 }
-void MultiAdsSDK::showBannerAd(stage::Vec2, stage::Vec2) {}
-void MultiAdsSDK::showRectBannerAd(stage::Vec2, stage::Vec2) {}
-void MultiAdsSDK::hideBannerAd() {}
-void MultiAdsSDK::hideRectBannerAd() {}
+
+void MultiAdsSDK::showBannerAd(stage::Vec2, stage::Vec2) {
+    breadcrumb();
+}
+
+void MultiAdsSDK::showRectBannerAd(stage::Vec2, stage::Vec2) {
+    breadcrumb();
+}
+
+void MultiAdsSDK::hideBannerAd() {
+    breadcrumb();
+    manager_->getBannerAd()->setVisible(false);
+}
+
+void MultiAdsSDK::hideRectBannerAd() {
+    breadcrumb();
+    manager_->getRectangleAd()->setVisible(false);
+}
+
 bool MultiAdsSDK::hasBannerAd() const {
-    return false;
+    breadcrumb();
+    return manager_->getBannerAd()->isLoaded();
 }
+
 bool MultiAdsSDK::hasRectBannerAd() const {
-    return false;
+    breadcrumb();
+    return manager_->getRectangleAd()->isLoaded();
 }
+
 void MultiAdsSDK::showInterstitialAd(AdCallback callback) {
-    callback(qo::ads::AdResult::NotInitialized);
+    breadcrumb();
+    qo::core::noAwait(show(manager_->getInterstitialAd(), std::move(callback)));
 }
+
 void MultiAdsSDK::showRewardedVideoAd(AdCallback callback) {
-    callback(qo::ads::AdResult::NotInitialized);
+    breadcrumb();
+    qo::core::noAwait(show(manager_->getRewardedAd(), std::move(callback)));
 }
 
 } // namespace dizazavaz
