@@ -7,9 +7,9 @@ namespace {
 
 using engine::poker::AILevel;
 
-/// Short enough for a seat's plate.
-constexpr std::array ComputerNames{"Mai",  "Oscar", "Linh",  "Bruno", "Ines", "Khoa", "Greta",
-                                   "Theo", "Yuna",  "Marco", "Nadia", "Quan", "Elsa"};
+/// Short enough for a seat's plate, and fit for any portrait, since the two are drawn apart.
+constexpr std::array ComputerNames{"Alex", "Minh", "Robin",  "An",    "Sasha",  "Jules", "Khanh",
+                                   "Kim",  "Noor", "Morgan", "Thanh", "Andrea", "Yuki"};
 
 constexpr ChipType LowestSkilledStake = 1000;
 
