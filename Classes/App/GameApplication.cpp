@@ -1,6 +1,7 @@
 #include "Classes/App/GameApplication.hpp"
 
 #include "Classes/App/LauchScene.hpp"
+#include "Classes/Game/Manager/AppRateManager.hpp"
 #include "Classes/Game/Manager/DailyTaskManager.hpp"
 #include "Classes/Game/Manager/GameManager.hpp"
 #include "Classes/Game/Manager/SpinnerManager.hpp"
@@ -40,6 +41,7 @@ qo::core::Task<> GameApplication::startUp() {
 void GameApplication::initialize() {
     NotificationAgent::getInstance()->initialize();
     NotificationAgent::getInstance()->notification();
+    AppRateManager::getInstance()->initialize();
 }
 
 void GameApplication::onBackground() {
