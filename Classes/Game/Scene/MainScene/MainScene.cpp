@@ -85,7 +85,7 @@ void MainScene::onEnter() {
     breadcrumb();
     Layer::onEnter();
     ServiceUtils::getAds()->hideBannerAd();
-    scheduleOnce("rating", RatingDelay, [] {});
+    scheduleOnce("rating", RatingDelay, [] { AppRateManager::getInstance()->tryShow(); });
     trackFirstRun();
 }
 

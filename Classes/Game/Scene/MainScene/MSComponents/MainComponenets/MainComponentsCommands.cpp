@@ -4,8 +4,13 @@
 #include "Classes/Game/Common/Pausing.hpp"
 #include "Classes/Game/Manager/AppRateManager.hpp"
 #include "Classes/Game/Manager/PlayerManager.hpp"
+#include "Classes/Game/Popup/DailyGift/DailyGift.hpp"
+#include "Classes/Game/Popup/DailyTask/DailyTask.hpp"
 #include "Classes/Game/Popup/PopupConfirm/PopupConfirm.hpp"
 #include "Classes/Game/Popup/PopupConfirmReward/PopupConfirmReward.hpp"
+#include "Classes/Game/Popup/Settings/Settings.hpp"
+#include "Classes/Game/Popup/Shop/Shop.hpp"
+#include "Classes/Game/Popup/Tutorial/Tutorial.hpp"
 #include "Classes/Game/Scene/MainScene/MSComponents/MainComponenets/MainComponents.hpp"
 #include "Classes/Game/Scene/MainScene/MSComponents/Spin/Spin.hpp"
 #include "Classes/Game/Service/Ads/AdComponents.hpp"
@@ -38,22 +43,45 @@ void MainComponents::toggleSideMenu() {
 
 void MainComponents::cbSettings() {
     breadcrumb();
+    showPopup(Settings::createPopup({.infoChanged = [this] { updateInfo(); },
+                                     .languageChanged = [this] { onChangeLanguage(); },
+                                     .closed = [this] { common::resume(this); }},
+                                    /*centred=*/false),
+              popup_z::Settings);
 }
 
 void MainComponents::cbTutorial() {
     breadcrumb();
+    showPopup(Tutorial::createPopup([this] { common::resume(this); }), popup_z::Rules);
 }
 
 void MainComponents::cbGift() {
     breadcrumb();
+    const auto closed = [this] {
+        common::resume(this);
+        configButtonGift();
+    };
+    showPopup(DailyGift::createPopup(updateInfo_, closed), popup_z::DailyGift);
 }
 
 void MainComponents::cbTask() {
     breadcrumb();
+    const auto closed = [this] {
+        common::resume(this);
+        configButtonTask();
+    };
+    showPopup(DailyTask::createPopup(updateInfo_, closed), popup_z::DailyTask);
 }
 
 void MainComponents::cbShop() {
     breadcrumb();
+    const auto closed = [this] {
+        updateInfo();
+        common::resume(this);
+    };
+    showPopup(
+        Shop::createPopup({.closed = closed, .closing = [this] { common::resume(this); }}, /*centred=*/false),
+        popup_z::Shop);
 }
 
 void MainComponents::cbSpin() {
@@ -66,6 +94,7 @@ void MainComponents::cbSpin() {
 
 void MainComponents::cbRate() {
     breadcrumb();
+    AppRateManager::getInstance()->show();
 }
 
 void MainComponents::cbLeaderbroad() {
