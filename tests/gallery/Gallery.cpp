@@ -1,0 +1,188 @@
+// Walks through the real game by taps, and writes a picture of every screen and popup.
+//
+//     gallery FOLDER [LANGUAGE-SHAPE...]      such as vi-4x3; by default all six
+
+#include "Classes/App/LauchScene.hpp"
+#include "Classes/Game/Manager/GameManager.hpp"
+#include "tests/support/game/AdScript.hpp"
+#include "tests/support/game/TablePlayer.hpp"
+
+#include <iostream>
+#include <set>
+
+namespace {
+
+using dizazavaz::GameManager;
+using support::TablePlayer;
+
+class Tour : public support::SteppedGame {
+public:
+    Tour(std::filesystem::path folder, const std::string& language, stage::Extent shape)
+        : folder_(std::move(folder)) {
+        std::filesystem::create_directories(folder_);
+        deviceLanguage = language;
+        window = shape;
+    }
+
+    void run() {
+        firstLaunch();
+        tutorial();
+        quit();
+        store({{"KEY_USER_CHIPS", "12480500"},
+               {"KEY_KEY", "1"},
+               {"KEY_USER_COIN", "40"},
+               {"IS_PLAYER_RATE_APP", "true"}});
+        support::AdScript::rewarded(host).fill().complete();
+        launchToMenu();
+        menu();
+        sideMenu();
+        spin();
+        table();
+        for (const std::string& report : takeReports()) {
+            throw std::runtime_error(report);
+        }
+    }
+
+private:
+    void shoot(const std::string& name, float afterSeconds = 0.8f) {
+        advance(afterSeconds);
+        // Labels take a few drawn frames to settle on their sharpest form.
+        for (int frame = 0; frame < 5; ++frame) {
+            engine().draw();
+        }
+        const auto file = folder_ / stage::format("%02d-%s.png", ++count_, name.c_str());
+        if (!screenshot().savePng(file)) {
+            throw std::runtime_error("Cannot write " + file.string());
+        }
+    }
+
+    void open(const char* button, const std::string& name) {
+        tap(button);
+        shoot(name);
+    }
+
+    void back() {
+        pressBack();
+        advance(0.8f);
+    }
+
+    void openFromSideMenu(const char* button, const std::string& name) {
+        tap("btn_menu");
+        advance(0.6f);
+        open(button, name);
+    }
+
+    void firstLaunch() {
+        start();
+        player_.playUntil([] { return find<dizazavaz::LauchScene>() != nullptr; });
+        shoot("launch");
+        shoot("tutorial-offer", 1.5f);
+        tap("btn_yes");
+        finishFade();
+    }
+
+    void tutorial() {
+        const auto tapAnywhere = [this] { tap(scene().contentSize().center()); };
+        advance(4);
+        player_.keepHoleCard(0);
+        shoot("tutorial-hint", 6);
+        tapAnywhere();
+        tapAnywhere();
+        shoot("tutorial-button");
+        tap("btnpush");
+        advance(6);
+        tap("btnpushall");
+        shoot("tutorial-last-turn", 9);
+    }
+
+    void menu() {
+        shoot("menu");
+        open("btn_gift", "gift");
+        back();
+        open("btn_task", "tasks");
+        back();
+        open("btn_tutorial", "rules");
+        open("btn_1", "rules-hands");
+        open("btn_2", "rules-betting");
+        back();
+        open("btn_free_gold", "reward");
+        back();
+        pressBack();
+        shoot("exit");
+        back();
+    }
+
+    void sideMenu() {
+        open("btn_menu", "side-menu");
+        open("btn_settings", "settings");
+        back();
+        openFromSideMenu("btn_shop", "shop-cards");
+        open("btn_1", "shop-coins");
+        open("btn_2", "shop-keys");
+        back();
+        openFromSideMenu("btn_rate", "rating");
+        open("starDisable1", "feedback");
+        back();
+    }
+
+    void spin() {
+        const stage::Vec2 strip = scene().contentSize().center();
+        open("btn_spin", "spin");
+        tap(strip);
+        shoot("spin-running", 1);
+        player_.playUntil([this] { return committed().at("KEY_KEY") == "0"; });
+        shoot("spin-prize", 0.5f);
+        advance(6);
+        tap(strip);
+        shoot("spin-no-key");
+        back();
+    }
+
+    void table() {
+        const auto turnIs = [](unsigned turn) {
+            return [turn] {
+                return TablePlayer::isUsersTurn() && GameManager::getInstance()->getTurn() == turn;
+            };
+        };
+        tap("btn_play");
+        shoot("stakes", 2);
+        player_.sitDown(1000);
+        shoot("hole-card", 5);
+        player_.playOnUntil(turnIs(2));
+        shoot("betting", 1.5f);
+        open("btn_back", "leave");
+        back();
+        player_.playOnUntil(turnIs(3));
+        shoot("last-card", 1.5f);
+        player_.playUntil(
+            [] { return GameManager::getInstance()->getGameStatus() == dizazavaz::PokerGameStatus::Over; });
+        shoot("showdown", 2);
+        shoot("replay", 2.5f);
+    }
+
+    std::filesystem::path folder_;
+    TablePlayer player_{*this};
+    int count_ = 0;
+};
+
+} // namespace
+
+int main(int count, char** arguments) try {
+    if (count < 2) {
+        throw std::invalid_argument("Usage: gallery FOLDER [LANGUAGE-SHAPE...]");
+    }
+    const std::set<std::string> wanted(arguments + 2, arguments + count);
+    const std::pair<const char*, stage::Extent> shapes[] = {
+        {"4x3", support::shape::Tablet}, {"3x2", support::shape::Classic}, {"19.5x9", support::shape::Phone}};
+    for (const std::string language : {"en", "vi"}) {
+        for (const auto& [shapeName, shape] : shapes) {
+            const std::string name = language + "-" + shapeName;
+            if (wanted.empty() || wanted.contains(name)) {
+                Tour(std::filesystem::path(arguments[1]) / name, language, shape).run();
+            }
+        }
+    }
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
+}
