@@ -1,0 +1,154 @@
+#include "Classes/Game/Scene/MainScene/MSComponents/Spin/Spin.hpp"
+
+#include "rules/core/Random.hpp"
+#include "tests/game/home/HomeFixture.hpp"
+
+namespace {
+
+using namespace dizazavaz;
+using qo::ads::AdResult;
+using testing::Contains;
+
+/// What the random source must give for each cell to be drawn.
+constexpr std::array<std::uint32_t, PrizeCount> FirstTickets{0,  2,  14, 15, 20, 35, 50,
+                                                             52, 53, 63, 78, 79, 81, 96};
+
+void drawNext(std::uint32_t ticket) {
+    engine::core::Random::setSource([ticket] { return ticket; });
+}
+
+class SpinStrip : public support::HomeFixture {
+protected:
+    void openWith(const char* keys, const char* spins = "0") {
+        begin({{"KEY_KEY", keys}, {"KEY_SPIN_COMPLETED", spins}, {"KEY_USER_CHIPS", "0"}});
+        tap("btn_spin");
+        advance(0.8f);
+    }
+
+    static Spin& strip() { return *find<Spin>(); }
+    static stage::Vec2 middle() { return scene().contentRect().center(); }
+    static bool offersAVideo() { return reachable("ads") != nullptr; }
+
+    /// Swipes, and returns what has been won by the time that the strip is ready again.
+    ChipType spin(std::size_t cell, float swipe = 0, float frameSeconds = 0.1f) {
+        const ChipType before = chips();
+        drawNext(FirstTickets.at(cell));
+        drag(middle(), middle() + stage::Vec2{0, swipe}, 2);
+        for (float time = 0; time < 20 && !strip().isReady(); time += frameSeconds) {
+            step(frameSeconds);
+        }
+        return chips() - before;
+    }
+};
+
+TEST(Prizes, EachIsDrawnByItsWeight) {
+    std::array<int, PrizeCount> draws{};
+    for (std::uint32_t ticket = 0; ticket < 100; ++ticket) {
+        drawNext(ticket);
+        ++draws.at(drawPrizeId(prizeList(false)));
+    }
+    engine::core::Random::setSource({});
+    EXPECT_THAT(draws, testing::ElementsAre(2, 12, 1, 5, 15, 15, 2, 1, 10, 15, 1, 2, 15, 4));
+}
+
+TEST_F(SpinStrip, StopsOnTheCellThatWasDrawnWhereverItIsDraggedAndAtAnyFrameRate) {
+    openWith("999");
+    for (std::size_t count = 0; count < 56; ++count) {
+        const std::size_t cell = count * 5 % PrizeCount;
+        const float swipe = static_cast<float>(count) * 2.5f - 70;
+        const bool jackpot = count % 6 == 5;
+        ASSERT_EQ(spin(cell, swipe, count % 7 == 0 ? Frame : 0.13f), prizeList(jackpot)[cell].value)
+            << "swipe " << swipe;
+    }
+    EXPECT_EQ(committed().at("KEY_KEY"), "943");
+}
+
+TEST_F(SpinStrip, TheFileNeverHoldsAPrizeWithoutItsKeySpentOrTheReverse) {
+    openWith("1");
+    drawNext(FirstTickets[6]);
+    tap(middle());
+    ASSERT_TRUE(advanceUntil([this] {
+        const Keys keys = committed();
+        const bool paid = keys.at("KEY_USER_CHIPS") == "200000";
+        EXPECT_EQ(keys.at("KEY_KEY"), paid ? "0" : "1");
+        EXPECT_EQ(keys.at("KEY_SPIN_COMPLETED"), paid ? "1" : "0");
+        EXPECT_EQ(chips() != 0, paid);
+        return strip().isReady();
+    }));
+    EXPECT_TRUE(shows("200K"));
+}
+
+TEST_F(SpinStrip, OnlyPrizesAbove200000GetTheBigFanfare) {
+    openWith("2");
+    EXPECT_EQ(spin(6), 200'000);
+    EXPECT_THAT(speaker().takePlayed(), Contains("spin_win_1.mp3"));
+    EXPECT_EQ(spin(11), 500'000);
+    EXPECT_THAT(speaker().takePlayed(), testing::ElementsAre("spinning.mp3", "spin_win_2.mp3"));
+}
+
+TEST_F(SpinStrip, IgnoresSwipesAndBackFromTheStartOfASpinToTheEndOfTheJackpotChange) {
+    openWith("9", "4");
+    drawNext(FirstTickets[4]);
+    tap(middle());
+    while (!shows("100000000")) {
+        tap(middle());
+        tap("btn_back");
+        pressBack();
+        ASSERT_FALSE(strip().isReady());
+        ASSERT_FALSE(asksToExit());
+        ASSERT_LE(chips(), 2'000);
+    }
+    advance(10);
+    EXPECT_TRUE(strip().isReady());
+    EXPECT_EQ(chips(), 2'000);
+    EXPECT_EQ(committed().at("KEY_KEY"), "8");
+}
+
+TEST_F(SpinStrip, OpenedForAJackpotItChangesBeforeItIsReadyAndChangesBackAfterwards) {
+    openWith("2", "5");
+    tap(middle());
+    pressBack();
+    advance(1);
+    ASSERT_TRUE(strip().isReady());
+    EXPECT_THAT(speaker().takePlayed(), testing::Not(Contains("spinning.mp3")));
+
+    EXPECT_EQ(spin(7), 100'000'000);
+    EXPECT_EQ(committed().at("KEY_SPIN_COMPLETED"), "0");
+    EXPECT_TRUE(shows("2000"));
+    EXPECT_FALSE(shows("100000000"));
+}
+
+TEST_F(SpinStrip, ATouchThatEndsBesideTheWheelOrAfterItHasClosedDoesNothing) {
+    openWith("1");
+    drag(middle(), {20, 100});
+    EXPECT_TRUE(strip().isReady());
+
+    press(middle());
+    pressBack();
+    lift(middle());
+    advance(15);
+    EXPECT_EQ(chips(), 0);
+    EXPECT_NE(reachable("btn_play"), nullptr);
+}
+
+TEST_F(SpinStrip, WithoutAKeyItOffersOneForAWholeVideo) {
+    openWith("0");
+    EXPECT_FALSE(offersAVideo());
+    tap(middle());
+
+    endAdsWith(AdResult::Canceled);
+    tapAndWait("ads");
+    EXPECT_TRUE(says("confirm_title_no_ads"));
+    pressBack();
+    pressBack(); // Before the strip has its keys back.
+    advance(1);
+    EXPECT_FALSE(asksToExit());
+
+    endAdsWith(AdResult::Completed);
+    tapAndWait("ads");
+    EXPECT_FALSE(offersAVideo());
+    EXPECT_EQ(committed().at("KEY_KEY"), "1");
+    EXPECT_EQ(spin(0), 100'000);
+}
+
+} // namespace

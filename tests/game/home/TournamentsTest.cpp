@@ -1,0 +1,106 @@
+#include "Classes/Game/Manager/GameManager.hpp"
+#include "Classes/Game/Scene/GameScene/GameScene.hpp"
+#include "Classes/Game/Scene/MainScene/MSComponents/Tournaments/Stakes.hpp"
+#include "tests/game/home/HomeFixture.hpp"
+
+namespace {
+
+using namespace dizazavaz;
+
+class StakeChooser : public support::HomeFixture {
+protected:
+    void openWith(const char* chips) {
+        begin({{"KEY_USER_CHIPS", chips}});
+        tapAndWait("btn_play");
+    }
+
+    static stage::Widget& panel(int index) {
+        return *find<stage::Widget>("btn_tournament_" + std::to_string(index));
+    }
+    static stage::Widget& stake(int index) { return *panel(index / 3).child<stage::Widget>(3 + index % 3); }
+
+    static std::vector<int> brightPanels() {
+        std::vector<int> bright{0, 1, 2, 3, 4};
+        std::erase_if(bright, [](int index) { return !panel(index).isBright(); });
+        return bright;
+    }
+
+    void expectATableAt(ChipType amount) {
+        ASSERT_TRUE(advanceUntil([] { return find<GameScene>() != nullptr; }, 10));
+        EXPECT_EQ(PlayerManager::getInstance()->getMetaDataForRead()->chipBet, amount);
+        EXPECT_EQ(GameManager::getInstance()->getGameMode(), PokerGameMode::NewGame);
+    }
+};
+
+TEST(Stakes, TheHighestAffordableOneIsCoveredToTheChip) {
+    const std::pair<ChipType, ChipType> cases[] = {
+        {0, 1}, {9, 1}, {10, 10}, {49'999, 10'000}, {50'000, 50'000}, {~ChipType{}, 100'000'000'000}};
+    for (const auto& [chips, stake] : cases) {
+        EXPECT_EQ(getChipBetByIndex(getButtonIndexMaximum(chips)), stake) << chips;
+    }
+}
+
+TEST_F(StakeChooser, SelectsTheBestAffordablePanelAndPlaysForTheStakeThatIsTapped) {
+    openWith("50000");
+    EXPECT_THAT(brightPanels(), testing::ElementsAre(1));
+    for (int index = 0; index < StakeCount; ++index) {
+        EXPECT_EQ(stake(index).isBright(), index <= 5) << index;
+        EXPECT_EQ(reach(stake(index)).has_value(), index / 3 == 1) << index;
+    }
+    tap(stake(4));
+    expectATableAt(10'000);
+}
+
+TEST_F(StakeChooser, RefusesAStakeThatIsTooHighAndTheBackKeyClosesOnlyTheMessage) {
+    openWith("5");
+    tap(stake(1));
+    EXPECT_TRUE(says("confirm_title_not_enough_chip", {"10"}));
+    EXPECT_EQ(PlayerManager::getInstance()->getMetaDataForRead()->chipBet, 1);
+    backAndWait();
+    EXPECT_TRUE(reach(stake(1)));
+    EXPECT_FALSE(asksToExit());
+}
+
+TEST_F(StakeChooser, TappingTheSelectedPanelPlaysForTheHighestStakeOfAll) {
+    openWith("2000000");
+    tapAndWait("btn_tournament_0");
+    EXPECT_THAT(brightPanels(), testing::ElementsAre(0));
+    tap(panel(0));
+    expectATableAt(1'000'000);
+}
+
+TEST_F(StakeChooser, GoingBackCancelsTheFirstSelectionAndKeepsALaterOne) {
+    begin();
+    tap("btn_play");
+    advance(0.3f);
+    tapAndWait("dim");
+    EXPECT_THAT(brightPanels(), testing::IsEmpty());
+
+    tapAndWait("btn_play");
+    tapAndWait("btn_tournament_3");
+    backAndWait();
+    tapAndWait("btn_play");
+    EXPECT_THAT(brightPanels(), testing::ElementsAre(3));
+}
+
+TEST_F(StakeChooser, PanelsTappedWhileTheyMoveStillEndInTheirPlaces) {
+    begin();
+    tap("btn_play");
+    advance(0.4f);
+    for (const int index : {1, 4, 0, 2}) {
+        tap(panel(index));
+        advance(0.1f);
+    }
+    pressBack();
+    advance(0.4f);
+    tapAndWait("btn_play");
+
+    ASSERT_THAT(brightPanels(), testing::ElementsAre(2));
+    const stage::Vec2 places[] = {{100, 16}, {170, 16}, {192, 112}, {310, 16}, {380, 16}};
+    for (int index = 0; index < TournamentCount; ++index) {
+        EXPECT_LT((panel(index).position() - places[index]).length(), 4) << index; // They bob.
+        EXPECT_EQ(panel(index).scale().x, index == 2 ? 1 : 0.5f) << index;
+    }
+}
+
+} // namespace
