@@ -4,8 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 namespace dizazavaz {
 namespace {
 
@@ -17,16 +15,13 @@ public:
         host.stopRecording();
     }
 
-    /// Steps, and times the engine thread's work, the driver's vertex stage included. The view is far from
+    /// The engine thread's work for a frame, the driver's vertex stage included. The view is far from
     /// the table, so that nothing is rasterised.
-    void timeFrame(benchmark::State& state) {
-        const auto start = std::chrono::steady_clock::now();
+    void runFrame(benchmark::State& state) {
         step();
         auto& renderer = stage::Renderer::current();
         renderer.drawFrame({.extent = window}, {{1e4f, 1e4f}, stage::visibleSize()},
                            [&] { scene().visit(renderer, {}); });
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         state.counters["draw calls"] = renderer.drawCalls();
     }
 
@@ -43,13 +38,13 @@ void fiveSeatShowdown(benchmark::State& state) {
     Table table;
     const GameManager& game = *GameManager::getInstance();
     table.user.sitDown();
-    table.user.playUntil([] { return support::TablePlayer::isUsersTurn(); });
-    table.screenshot();
     table.user.playOnUntil([&] {
         return game.getGameStatus() == PokerGameStatus::Over && game.getCountPlayerPlaying() == SeatCount;
     });
+    // Loads the pictures that a game on the screen would have drawn long before.
+    table.screenshot();
     for ([[maybe_unused]] auto frame : state) {
-        table.timeFrame(state);
+        table.runFrame(state);
     }
 }
 
@@ -69,12 +64,12 @@ void potOfChips(benchmark::State& state) {
     table.screenshot();
     pot->flyEndGame({100, 0});
     for ([[maybe_unused]] auto frame : state) {
-        table.timeFrame(state);
+        table.runFrame(state);
     }
 }
 
-BENCHMARK(fiveSeatShowdown)->Iterations(ShowdownFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(potOfChips)->Arg(5000)->Iterations(PotFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(fiveSeatShowdown)->Iterations(ShowdownFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(potOfChips)->Arg(5000)->Iterations(PotFrames)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace dizazavaz

@@ -30,6 +30,21 @@ TEST_F(TurnClock, TicksFromHalfTimeAndFoldsTheUserOnce) {
     EXPECT_THAT(offered(), IsEmpty());
 }
 
+TEST_F(TurnClock, StandsStillInTheSettingsAndThenRunsToTheNewLimit) {
+    user.sitDown();
+    user.playOnUntil(TablePlayer::isUsersTurn);
+    advance(15);
+    tap("btn_settings");
+    advance(60);
+    tap("short_time");
+    pressBack();
+    ASSERT_EQ(game().getMaxTimeComputing(), 30u);
+    advance(14);
+    EXPECT_TRUE(game().isPlayerPlaying(UserSeat));
+    advance(2);
+    EXPECT_FALSE(game().isPlayerPlaying(UserSeat));
+}
+
 TEST_F(TurnClock, StopsTickingWhenTheTableIsLeft) {
     user.sitDown();
     user.playOnUntil(TablePlayer::isUsersTurn);

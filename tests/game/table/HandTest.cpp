@@ -94,6 +94,9 @@ TEST_F(Table, NoHandTypeGivesAwayTheCoveredCardUntilTheUserPeeks) {
         step();
         ASSERT_EQ(plateCount(), folded());
     }
+    changeSetting("language");
+    EXPECT_TRUE(shows("Mức cược: 10"));
+    EXPECT_EQ(plateCount(), folded());
 
     const stage::Vec2 cover = find("last_card_cover")->worldPosition();
     drag(cover + stage::Vec2{0, 100}, cover);
@@ -106,6 +109,25 @@ TEST_F(Table, NoHandTypeGivesAwayTheCoveredCardUntilTheUserPeeks) {
     EXPECT_EQ(find("last_card_cover"), nullptr);
     EXPECT_EQ(plateCount(), plates + 1);
     EXPECT_TRUE(showsFace(*game().getCardController(UserSeat).back()));
+}
+
+TEST_F(Table, ANewCardStyleRedrawsEveryCardAndOpensNone) {
+    user.sitDown();
+    user.playOnUntil([] { return find("last_card_cover") != nullptr && TablePlayer::isUsersTurn(); });
+    tap("btn_settings");
+    tap("card_0");
+    ASSERT_NE(game().getCardResName(), "0");
+
+    const std::string back = game().trueName("back.png");
+    EXPECT_TRUE(showsFrame(*find<stage::Sprite>("last_card_cover"), back));
+    for (unsigned seat = 0; seat < SeatCount; ++seat) {
+        for (const CardController* view : game().getCardController(seat)) {
+            const bool isPublic =
+                game().isPlayerPlaying(seat) && dealer().seats[seat].openCards.contains(view->getCard());
+            EXPECT_TRUE(isPublic || seat == UserSeat ? showsFace(*view)
+                                                     : showsFrame(*view->getCardSprite(), back));
+        }
+    }
 }
 
 TEST_F(Table, LeavingARunningHandAsksFirstAndHoldsTheHandMeanwhile) {

@@ -15,6 +15,12 @@ std::vector<std::string> TableFixture::offered() {
     return names;
 }
 
+void TableFixture::changeSetting(std::string_view button) {
+    tap("btn_settings");
+    tap(button);
+    pressBack();
+}
+
 int TableFixture::plateCount() {
     return static_cast<int>(std::ranges::count_if(find("super")->children(), [](const stage::Node* node) {
         const auto* sprite = dynamic_cast<const stage::Sprite*>(node);

@@ -43,6 +43,9 @@ protected:
     /// The title plates that are shown.
     static int plateCount();
 
+    /// Opens the settings, taps one of their buttons and closes them.
+    void changeSetting(std::string_view button);
+
     support::TablePlayer user{*this};
 };
 

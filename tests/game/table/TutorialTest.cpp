@@ -92,6 +92,16 @@ TEST_F(TutorialTable, TwoHandsAreTaughtAndLeaveTheUsersChipsAsTheyWere) {
     EXPECT_FALSE(game().checkGameSaved());
 }
 
+TEST_F(TutorialTable, TheClockStaysUnlimitedAfterTheSettings) {
+    waitForHint();
+    tapAnywhere();
+    tapAnywhere();
+    changeSetting("short_time");
+    advance(60);
+    EXPECT_THAT(speaker().looping(), IsEmpty());
+    tapTaught("btnpush");
+}
+
 TEST_F(TutorialTable, LeavingEarlyAsksAndBringsTheRealChipsBack) {
     waitForHint();
     pressBack();

@@ -6,6 +6,7 @@
 #include "Classes/Game/Common/ShortName.hpp"
 #include "Classes/Game/Common/Sounds.hpp"
 #include "Classes/Game/Popup/PopupConfirm/PopupConfirm.hpp"
+#include "Classes/Game/Popup/Settings/Settings.hpp"
 #include "Classes/Game/Scene/GameScene/ChipFly.hpp"
 #include "Classes/Game/Scene/MainScene/MainScene.hpp"
 #include "Classes/Game/Service/Language/ILanguageManager.hpp"
@@ -148,6 +149,20 @@ void GameScene::buttonOtherTouchEventListenter(Command command) {
 
 void GameScene::cbSettings() {
     breadcrumb();
+    common::pause(this);
+    const Settings::Callbacks callbacks{
+        .infoChanged = [this] { updateAllInformation(); },
+        .languageChanged = [this] { onChangeLanguage(); },
+        .cardStyleChanged = [this] { cbChangeCardsStyle(); },
+        .closed = [this] { onSettingsClosed(); },
+    };
+    addChild(Settings::createPopup(callbacks, /*centred=*/false), popup_z::Settings);
+}
+
+void GameScene::onSettingsClosed() {
+    common::resume(this);
+    // A new turn time also holds for the clock that is running.
+    clockLimit_ = turnSeconds();
 }
 
 void GameScene::cbReplay() {

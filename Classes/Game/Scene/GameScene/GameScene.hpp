@@ -129,6 +129,7 @@ private:
     void onChangeLanguageBetText();
     void cbChangeCardsStyle();
     void cbSettings();
+    void onSettingsClosed();
     void buttonOtherTouchEventListenter(Command command);
 
     // GameSceneDealing.cpp
