@@ -27,7 +27,14 @@ std::shared_ptr<Interface> DefaultAdBridge::obtain(const std::string& adId, cons
         logger_.error("%s: %s", __PRETTY_FUNCTION__, refusal);
         return nullptr;
     }
-    std::shared_ptr<Interface> ad = make();
+    std::shared_ptr<Interface> ad;
+    try {
+        ad = make();
+    } catch (const json::exception&) {
+        // Its size was unreadable, and nobody else can take the Java half back.
+        channel_.call("DestroyAd", adId);
+        throw;
+    }
     ads_.emplace(keyOf(adId), ad);
     return ad;
 }

@@ -14,16 +14,16 @@ namespace {
 constexpr float ConnectionTimeOut = 0.2f;
 constexpr float LastChanceToLoad = 0.1f;
 
-core::Task<> testConnectionInto(bool& online) {
-    online = co_await GenericAd::testConnection(ConnectionTimeOut);
+core::Task<> testConnectionInto(std::shared_ptr<bool> online) {
+    *online = co_await GenericAd::testConnection(ConnectionTimeOut);
 }
 
 core::Task<bool> testConnectionWhileLoading(core::Task<bool> load) {
     core::noAwait(std::move(load));
-    bool online = false;
+    const auto online = std::make_shared<bool>(false);
     co_await core::whenAll([] { return core::wait(LastChanceToLoad); },
-                           [&online] { return testConnectionInto(online); });
-    co_return online;
+                           [online] { return testConnectionInto(online); });
+    co_return *online;
 }
 
 } // namespace

@@ -17,7 +17,7 @@ qo::core::Task<> discardResult(qo::core::Task<T> task) {
 template <class Start>
 qo::core::Task<> waitBriefly(Start start) {
     constexpr float Patience = 0.5f;
-    return qo::core::whenAny([]() -> qo::core::Task<> { co_await qo::core::Delay(Patience); },
+    return qo::core::whenAny([] { return qo::core::wait(Patience); },
                              [start] { return detail::discardResult(start()); });
 }
 
