@@ -18,5 +18,6 @@ if(NOT GSON_JAR)
   message(FATAL_ERROR "Gson is missing: install libgoogle-gson-java")
 endif()
 
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -6,6 +6,8 @@
 #include "platform/stage/app/StopSignals.hpp"
 #include "platform/stage/storage/DataFolder.hpp"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -25,6 +27,13 @@ constexpr Seconds LongestFrame = 100ms;
 
 /// A signal does not wake a sleeping loop, which therefore looks up this often.
 constexpr auto IdlePatience = 200ms;
+
+/// Left to itself, the allocator learns to keep blocks as large as a decoded sheet or track once they are
+/// freed.
+void returnLargeBlocksToTheSystem() {
+    constexpr int LargeBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBytes);
+}
 
 void runLoop(Engine& engine, const StopSignals& signals) {
     DesktopEvents events(engine);
@@ -56,6 +65,7 @@ int run(Application& application, const Product& product, const Options& options
         return EXIT_SUCCESS;
     }
     setLogLevel(options.logLevel);
+    returnLargeBlocksToTheSystem();
     const StopSignals signals;
     const std::string dataFolder =
         options.dataFolder ? *options.dataFolder : DataFolder::defaultPath(product.folderName);

@@ -3,6 +3,9 @@
 #include "platform/stage/audio/Samples.hpp"
 #include "platform/stage/base/Log.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -43,10 +46,24 @@ ALint stateOf(ALuint source) {
     return state;
 }
 
+/// Where there is no device, the system's sound libraries each write lines of their own on standard error.
+ALCdevice* openDeviceQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    if (errors >= 0 && logLevel() >= LogLevel::Warn) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ALCdevice* const device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    return device;
+}
+
 } // namespace
 
 std::unique_ptr<Speaker> Speaker::open() {
-    if (auto speaker = OpenAlSpeaker::on(alcOpenDevice(nullptr))) {
+    if (auto speaker = OpenAlSpeaker::on(openDeviceQuietly())) {
         return speaker;
     }
     log(LogLevel::Warn, StageTag, "no sound device: going on in silence");

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/stage/base/Geometry.hpp"
+#include "tests/support/desktop/Process.hpp"
+
+#include <memory>
+
+namespace support {
+
+/// An X server of its own with no window manager, for one window that fills it. It is this process's
+/// `DISPLAY`, and so that of every program started while it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay(int width, int height);
+    ~VirtualDisplay();
+
+    /// Whether anything but black is shown in the middle.
+    bool showsPicture() const;
+
+    /// `place` is in fractions of the display, from the bottom left.
+    void click(stage::Vec2 place) const;
+    void pressKey(const std::string& name) const;
+
+    /// Does what a window manager does for the close button.
+    void closeWindow() const;
+
+private:
+    struct Connection;
+
+    Process server_;
+    std::unique_ptr<Connection> connection_;
+    int width_;
+    int height_;
+};
+
+} // namespace support
