@@ -99,10 +99,10 @@ TEST_F(HomeScreen, TheBackKeyClosesOnlyWhatIsOnTop) {
     for (const auto& way : ways) {
         SCOPED_TRACE(way.back());
         std::ranges::for_each(way, [this](const char* name) { tapAndWait(name); });
-        ASSERT_EQ(reachable("btn_play"), nullptr);
+        ASSERT_EQ(reachable("btn_gift"), nullptr);
         backAndWait();
         ASSERT_FALSE(asksToExit());
-        ASSERT_NE(reachable("btn_play"), nullptr);
+        ASSERT_NE(reachable("btn_gift"), nullptr);
     }
     backAndWait();
     EXPECT_TRUE(asksToExit());

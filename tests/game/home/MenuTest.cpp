@@ -2,10 +2,12 @@
 #include "Classes/Game/Manager/GameManager.hpp"
 #include "Classes/Game/Scene/GameScene/GameScene.hpp"
 #include "Classes/Game/Scene/MainScene/MSComponents/Spin/Spin.hpp"
+#include "Classes/Game/Service/Analytics/AnalyticsInterface.hpp"
 #include "Classes/Game/Service/Language/ILanguageManager.hpp"
 #include "platform/stage/render/Sprite.hpp"
 #include "platform/stage/render/SpriteFrameCache.hpp"
 #include "platform/stage/skeleton/Skeleton.hpp"
+#include "qo/core/ServiceLocator.hpp"
 #include "tests/game/home/HomeFixture.hpp"
 
 namespace {
@@ -14,8 +16,22 @@ using namespace dizazavaz;
 using qo::ads::AdResult;
 using testing::ElementsAre;
 
+/// No back end sends a click's label on, so it is heard here.
+struct ClickLog : AnalyticsInterface {
+    qo::core::Task<bool> initialize() override { co_return true; }
+    void trackEvent(Bundle event) override { labels.push_back(event.getDataByKey(Bundle::Key::Label)); }
+
+    std::vector<std::string> labels;
+};
+
 class Menu : public support::HomeFixture {
 protected:
+    static std::shared_ptr<ClickLog> logClicks() {
+        auto clicks = std::make_shared<ClickLog>();
+        qo::core::ServiceLocator::provide<AnalyticsInterface>(clicks);
+        return clicks;
+    }
+
     void tapInSideMenu(std::string_view name) {
         tapAndWait("btn_menu");
         tapAndWait(name);
@@ -68,15 +84,16 @@ TEST_F(Menu, EveryWayOfDismissingThatOfferCountsAsNo) {
 
 TEST_F(Menu, AnyOtherButtonClosesTheSideMenuAndEachClickIsTracked) {
     begin();
+    const auto clicks = logClicks();
     EXPECT_EQ(reachable("btn_shop"), nullptr);
     tapAndWait("btn_menu");
     EXPECT_NE(reachable("btn_shop"), nullptr);
     tapAndWait("btn_facebook");
     EXPECT_EQ(reachable("btn_shop"), nullptr);
-    EXPECT_EQ(takeEvents("Button facebook"), 2);
 
     tapInSideMenu("btn_moregame");
-    EXPECT_EQ(takeEvents("Button moregame"), 1);
+    EXPECT_THAT(clicks->labels,
+                ElementsAre("Button facebook", "Button facebook", "Button facebook", "Button moregame"));
     EXPECT_THAT(openedUrls, ElementsAre(build::SocialAppLink, build::DeveloperPage));
 }
 
@@ -139,9 +156,10 @@ TEST_F(Menu, WithoutChipsPlayOffersTheStripEvenBeforeThatHasSlidIn) {
 
 TEST_F(Menu, ADoubleTapOnPlayAsksOnce) {
     begin({{"KEY_USER_CHIPS", "0"}});
+    const auto clicks = logClicks();
     tap("btn_play");
     tapAndWait("btn_play");
-    EXPECT_EQ(takeEvents("Button play"), 1);
+    EXPECT_THAT(clicks->labels, ElementsAre("Button play"));
     tapAndWait("btn_no");
     EXPECT_NE(reachable("btn_play"), nullptr);
 }
