@@ -368,7 +368,14 @@ TEST_P(RewardedVideo, GoesFromTheDocumentToItsResult) {
         EXPECT_EQ(host.takeTraffic(script.showTag).size(), 1U);
         EXPECT_THAT(events.take(), testing::Contains("loaded"));
     }
-    EXPECT_TRUE(slot->isLoaded()) << "A show is followed by a load";
+
+    // A show is followed by a load, which some networks refuse so soon after the one before.
+    scheduler.advance(UntilTheNextLoad);
+    finish(slot->load());
+    scheduler.advance(UntilTheNextLoad);
+    EXPECT_EQ(show(*slot), AdResult::Canceled);
+    advance(0.1f);
+    EXPECT_TRUE(slot->isLoaded());
     EXPECT_THAT(errors(), IsEmpty());
 
     host.answer("Platform_testConnection", "false");
