@@ -41,6 +41,12 @@ bool ButtonEx::init() {
     return true;
 }
 
+void ButtonEx::onExit() {
+    Button::onExit();
+    // Removal stops the zoom wherever it is, and a click often removes the button.
+    showLook(look());
+}
+
 void ButtonEx::setSaturation(float saturation) {
     if (std::exchange(saturation_, saturation) != saturation) {
         if (isBright()) {

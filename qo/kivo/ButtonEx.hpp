@@ -23,6 +23,7 @@ public:
     static const HitTester& getDefaultHitTester();
 
     bool init() override;
+    void onExit() override;
 
     std::string getDescription() const { return "qo::ButtonEx"; }
 

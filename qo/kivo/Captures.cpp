@@ -10,6 +10,20 @@ namespace qo {
 
 using stage::Image;
 
+namespace {
+
+stage::Texture* cacheReply(const std::string& url, const stage::HttpReply& reply) {
+    auto& cache = stage::TextureCache::current();
+    // Another download of the same URL may have arrived first.
+    if (stage::Texture* cached = cache.find(url)) {
+        return cached;
+    }
+    auto picture = reply.status == stage::HttpReply::Ok ? Image::decode(reply.body) : std::nullopt;
+    return picture ? cache.add(url, std::move(*picture)) : nullptr;
+}
+
+} // namespace
+
 void captureScreenInPixels(std::function<void(const Image&)> callback) {
     // The request owns the mark, so one that is dropped with its engine blocks nothing.
     static std::weak_ptr<bool> pending;
@@ -58,8 +72,7 @@ void downloadImage(const std::string& url, std::function<void(stage::Texture*)> 
         return;
     }
     stage::Http::current().get(url, [url, callback = std::move(callback)](const stage::HttpReply& reply) {
-        auto picture = reply.status == stage::HttpReply::Ok ? Image::decode(reply.body) : std::nullopt;
-        callback(picture ? stage::TextureCache::current().add(url, std::move(*picture)) : nullptr);
+        callback(cacheReply(url, reply));
     });
 }
 

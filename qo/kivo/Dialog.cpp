@@ -103,6 +103,8 @@ void Dialog::invoke(Callbacks callbacks) {
 }
 
 void Dialog::abandon() {
+    // A transition holds its dialog, and outside a scene it would never end.
+    actionNode_->stopAllActions();
     active_ = false;
     locked_ = false;
     manager_ = nullptr;

@@ -78,6 +78,7 @@ void DialogManager::pushDialogImmediately(const DialogGuard& guard) {
     Dialog& dialog = *guard.dialog;
     trace(__PRETTY_FUNCTION__, dialog, dialog.getDialogLevel());
     lock(dialog);
+    dialog.manager_ = shared_from_this(); // It may have come here without `show`.
     dialog.onDialogWillShow();
 
     Node& beneath = runningNode();

@@ -24,6 +24,8 @@ public:
 
     /// Rebuilds the matrix if a value has changed, and says whether it did.
     virtual bool updateMatrix();
+
+    /// As of the last `updateMatrix`.
     const stage::Matrix4& getHsvMatrix() const { return matrix_; }
 
 private:
@@ -36,7 +38,7 @@ private:
     float saturation_ = 1;
     float brightness_ = 0;
     float contrast_ = 1;
-    stage::Matrix4 matrix_{};
+    stage::Matrix4 matrix_{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     bool dirty_ = true;
 };
 

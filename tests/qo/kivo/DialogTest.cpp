@@ -141,6 +141,32 @@ TEST_F(Dialogs, ASceneThatGoesAwayReleasesItsManagerAndItsDialogs) {
                 testing::UnorderedElementsAre("kept shown", "entering destroyed", "queued destroyed"));
 }
 
+TEST_F(Dialogs, OneHiddenBetweenItsScenesExitAndItsEndIsReleasedToo) {
+    Dialog* late = shown(dialog("late"));
+    Ref<stage::Scene> old = &scene();
+    stage::SceneManager::current().show(make<stage::Scene>());
+    advance(0.1f);
+
+    late->hide();
+    old = nullptr;
+    advance(0.1f);
+
+    EXPECT_THAT(events, ElementsAre("late shown", "late destroyed"));
+}
+
+TEST_F(Dialogs, OnePushedPastShowIsReportedAndCanStillHideItself) {
+    Dialog* direct = dialog("direct");
+    make<Node>()->addChild(direct);
+    LegacyDialogManager::getInstance()->pushDialog(*direct);
+    step();
+    EXPECT_THAT(log.take(stage::LogLevel::Error), testing::Contains(HasSubstr("expected to be locked")));
+
+    direct->hide();
+    step();
+
+    EXPECT_THAT(events, ElementsAre("direct shown", "direct hidden", "direct destroyed"));
+}
+
 TEST_F(Dialogs, ATouchOutsideOrTheBackKeyClosesOnlyTheTopOne) {
     Dialog* stubborn = dialog("stubborn");
     stubborn->setIgnoreTouchOutside(true);

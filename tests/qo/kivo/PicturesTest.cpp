@@ -69,6 +69,18 @@ TEST_F(Pictures, TheColourMatrixShiftsEveryPixelAlsoAfterTheRendererIsRecreated)
     EXPECT_THAT(colorAt(Place), isNear({54, 154, 204}));
 }
 
+TEST_F(Pictures, TheColourProgramOutlivesItsEngineAndServesTheNext) {
+    const auto drawsInGrey = [&] {
+        addButton()->setEnabled(false);
+        EXPECT_THAT(colorAt(Place), isNear(RustInGrey));
+        engine().recreateRenderer();
+        EXPECT_THAT(colorAt(Place), isNear(RustInGrey));
+    };
+    drawsInGrey();
+    restartEngine();
+    drawsInGrey();
+}
+
 TEST_F(Pictures, EachSpriteHasItsOwnMatrixAndKeepsItsAlpha) {
     Image({40, 40}, Rust.withAlpha(128)).savePng(assets.path() / "veil.png");
     place(Scale9SpriteWithHsv::create("veil.png"))->setContrast(0);
@@ -111,6 +123,20 @@ TEST_F(Pictures, AButtonZoomsItsChildrenAndReportsOnlyRealMoves) {
     EXPECT_THAT(moves, ElementsAre(Vec2{2, 0}));
     EXPECT_EQ(button->child("badge"), badge);
     EXPECT_EQ(dynamic_cast<ButtonEx&>(*button->clone()).getZoomingDuration(), 0.2f);
+}
+
+TEST_F(Pictures, AButtonThatItsClickRemovesComesBackUnzoomed) {
+    const stage::Ref<ButtonEx> button = addButton();
+    button->setAnimatesPress(true);
+    button->setClickCallback(&stage::Node::removeFromParent);
+    press(Place);
+    advance(0.1f);
+    lift(Place);
+
+    add(button.get());
+    advance(0.1f);
+
+    EXPECT_EQ(button->getContainer().scale(), (Vec2{1, 1}));
 }
 
 TEST_F(Pictures, ABlurProgramSpreadsAPixelAlongItsAxisByGauss) {
@@ -198,6 +224,21 @@ TEST_F(Pictures, ADownloadIsCachedAndWhatIsNoPictureGivesNothing) {
     for (const char* path : {"/gone", "/gif", "/short"}) {
         EXPECT_EQ(download(path), nullptr) << path;
     }
+}
+
+TEST_F(Pictures, DownloadsThatOverlapShareOneTexture) {
+    using Server = support::LoopbackServer;
+    const Server server({{"/rust", Server::answer(200, stage::FileSystem::current().readText("rust.png"))}});
+    std::vector<stage::Ref<stage::Texture>> textures;
+    const auto keep = [&](stage::Texture* texture) { textures.emplace_back(texture); };
+    downloadImage(server.url("/rust"), keep);
+    downloadImage(server.url("/rust"), keep);
+    for (; textures.size() < 2; step()) {
+        std::this_thread::yield();
+    }
+
+    ASSERT_NE(textures[0].get(), nullptr);
+    EXPECT_EQ(textures[0].get(), textures[1].get());
 }
 
 } // namespace

@@ -9,6 +9,11 @@ void stage::PrintTo(const Color& color, std::ostream* stream) {
 namespace support {
 
 StageFixture::StageFixture(stage::Extent window) {
+    restartEngine(window);
+}
+
+void StageFixture::restartEngine(stage::Extent window) {
+    stopEngine();
     startEngine(*this, assets.path(), data.path(), window);
     engine().launch();
     step(0);

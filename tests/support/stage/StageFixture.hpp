@@ -24,6 +24,9 @@ protected:
     explicit StageFixture(stage::Extent window = {480, 320});
     ~StageFixture() override { stopEngine(); }
 
+    /// Ends the engine, if there is one, and launches another on the same folders.
+    void restartEngine(stage::Extent window = {480, 320});
+
     template <class T>
     static T* add(T* node) {
         scene().addChild(node);
