@@ -12,6 +12,11 @@ case " $* " in
   *) exec >/dev/null ;;
 esac
 
+# Pictures fill megabytes of fresh memory, which the system hands out far sooner in huge pages.
+export GLIBC_TUNABLES=glibc.malloc.hugetlb=1${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}
+
+export SDL_VIDEO_X11_WMCLASS=poker-velmora SDL_VIDEO_WAYLAND_WMCLASS=poker-velmora # Otherwise "java".
+
 # A small VM that starts quickly. -Xrs leaves Ctrl-C and SIGTERM to the game, which saves before it ends, and
 # -Xss gives the engine's thread the stack that graphics drivers expect of a main thread.
 exec java -Xshare:auto -XX:+UseSerialGC -XX:TieredStopAtLevel=1 -Xms8m -Xmx64m -XX:-UsePerfData -Xrs -Xss8m \

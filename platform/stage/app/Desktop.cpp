@@ -4,9 +4,9 @@
 #include "platform/stage/app/Engine.hpp"
 #include "platform/stage/app/Options.hpp"
 #include "platform/stage/app/StopSignals.hpp"
+#include "platform/stage/scene/SceneManager.hpp"
 #include "platform/stage/storage/DataFolder.hpp"
-
-#include <malloc.h>
+#include "platform/stage/system/Memory.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,15 +25,11 @@ constexpr int UsageStatus = 2;
 /// After a stall the game goes on from where it was, and does not leap ahead.
 constexpr Seconds LongestFrame = 100ms;
 
+/// Until its first scene a game only waits for replies from other threads, and each takes a frame.
+constexpr Seconds StartingFrame = 2ms;
+
 /// A signal does not wake a sleeping loop, which therefore looks up this often.
 constexpr auto IdlePatience = 200ms;
-
-/// Left to itself, the allocator learns to keep blocks as large as a decoded sheet or track once they are
-/// freed.
-void returnLargeBlocksToTheSystem() {
-    constexpr int LargeBytes = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, LargeBytes);
-}
 
 void runLoop(Engine& engine, const StopSignals& signals) {
     DesktopEvents events(engine);
@@ -47,7 +43,9 @@ void runLoop(Engine& engine, const StopSignals& signals) {
         const auto now = Clock::now();
         engine.runFrame(std::min<Seconds>(now - std::exchange(lastFrame, now), LongestFrame).count());
 
-        due += std::chrono::duration_cast<Clock::duration>(Seconds(engine.frameInterval()));
+        const bool starting = SceneManager::current().runningScene() == nullptr;
+        due += std::chrono::duration_cast<Clock::duration>(starting ? StartingFrame
+                                                                    : Seconds(engine.frameInterval()));
         due = std::max(due, Clock::now());
         std::this_thread::sleep_until(due);
     }
@@ -65,7 +63,7 @@ int run(Application& application, const Product& product, const Options& options
         return EXIT_SUCCESS;
     }
     setLogLevel(options.logLevel);
-    returnLargeBlocksToTheSystem();
+    returnLargeBlocksAtOnce();
     const StopSignals signals;
     const std::string dataFolder =
         options.dataFolder ? *options.dataFolder : DataFolder::defaultPath(product.folderName);

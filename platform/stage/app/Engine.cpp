@@ -14,7 +14,10 @@
 #include "platform/stage/storage/FileSystem.hpp"
 #include "platform/stage/storage/SettingsStore.hpp"
 #include "platform/stage/system/Device.hpp"
+#include "platform/stage/system/Memory.hpp"
 #include "platform/stage/text/FontCache.hpp"
+
+#include <future>
 
 namespace stage {
 namespace {
@@ -36,13 +39,15 @@ Viewport viewportOf(const Screen& screen) {
 struct Engine::Parts {
     Parts(const EngineSetup& setup, const WindowAttributes& attributes)
         : store(setup.dataFolder),
+          openingSpeaker(std::async(std::launch::async, setup.openSpeaker)),
           window(setup.window, attributes),
           files(setup.assetRoot),
-          audio(setup.openSpeaker()),
+          audio(openingSpeaker.get()),
           screen(window.extent().size()),
           renderer([this] { window.openContext(); }) {}
 
     SettingsStore store;
+    std::future<std::unique_ptr<Speaker>> openingSpeaker; ///< Beside the window, since both take a while.
     Window window;
     FileSystem files;
     Device device;
@@ -83,7 +88,7 @@ bool Engine::launch() {
 void Engine::runFrame(float seconds, Output output) {
     if (wantsFrames()) {
         advance(seconds);
-        if (output == Output::Drawn) {
+        if (output == Output::Drawn && parts_->scenes.runningScene() != nullptr) {
             draw();
         }
         releasePool();
@@ -111,6 +116,7 @@ void Engine::advanceScenes(float seconds) {
     parts_->scenes.advance(seconds);
     if (parts_->scenes.runningScene() != before) {
         parts_->textures.unloadFiles();
+        returnFreeMemory();
     }
 }
 

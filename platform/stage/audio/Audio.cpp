@@ -18,7 +18,12 @@ std::string findSound(std::string_view name) {
 
 } // namespace
 
-Audio::Audio(std::unique_ptr<Speaker> speaker) : speaker_(std::move(speaker)) {}
+Audio::Audio(std::unique_ptr<Speaker> speaker) : speaker_(std::move(speaker)) {
+    if (!speaker_) {
+        log(LogLevel::Warn, StageTag, "no sound device: going on in silence");
+        speaker_ = std::make_unique<Speaker>();
+    }
+}
 
 void Audio::preloadEffect(std::string_view name) {
     if (const std::string path = findSound(name); !path.empty()) {

@@ -12,6 +12,7 @@ namespace stage {
 /// malformed is reported and not heard.
 class Audio : public Current<Audio> {
 public:
+    /// Without a speaker it warns once and goes on in silence.
     explicit Audio(std::unique_ptr<Speaker> speaker = Speaker::open());
 
     /// Decodes the effect in the background, so that it starts without delay.

@@ -1,6 +1,5 @@
 #include "platform/stage/audio/OpenAlSpeaker.hpp"
 
-#include "platform/stage/audio/Samples.hpp"
 #include "platform/stage/base/Log.hpp"
 
 #include <fcntl.h>
@@ -8,28 +7,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 
 namespace stage {
 namespace {
 
-ALuint loadBuffer(const std::string& path, SoundKind kind) {
-    // Only a sound of one channel can be panned.
-    const auto samples = Samples::decode(path, kind == SoundKind::Music ? 2 : 1);
-    ALuint buffer = AL_NONE;
-    if (samples) {
-        const std::span data(samples->interleaved);
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, samples->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.data(),
-                     static_cast<ALsizei>(data.size_bytes()), samples->rate);
-    }
-    return buffer;
-}
+constexpr std::chrono::milliseconds RefillInterval{500};
 
 ALuint makeSource(const Playback& playback) {
     ALuint source = AL_NONE;
     alGenSources(1, &source);
-    alSourcei(source, AL_LOOPING, playback.loop ? AL_TRUE : AL_FALSE);
     alSourcef(source, AL_PITCH, playback.pitch);
     alSourcef(source, AL_GAIN, playback.gain);
 
@@ -63,11 +49,7 @@ ALCdevice* openDeviceQuietly() {
 } // namespace
 
 std::unique_ptr<Speaker> Speaker::open() {
-    if (auto speaker = OpenAlSpeaker::on(openDeviceQuietly())) {
-        return speaker;
-    }
-    log(LogLevel::Warn, StageTag, "no sound device: going on in silence");
-    return std::make_unique<Speaker>();
+    return OpenAlSpeaker::on(openDeviceQuietly());
 }
 
 std::unique_ptr<OpenAlSpeaker> OpenAlSpeaker::on(ALCdevice* device, const ALCint* attributes) {
@@ -92,7 +74,8 @@ OpenAlSpeaker::~OpenAlSpeaker() {
     for (const auto& [id, voice] : voices_) {
         alDeleteSources(1, &voice.source);
     }
-    for (const auto& [key, clip] : clips_) {
+    voices_.clear();
+    for (const auto& [path, clip] : clips_) {
         const ALuint buffer = clip.buffer.value_or(AL_NONE);
         alDeleteBuffers(1, &buffer);
     }
@@ -104,12 +87,19 @@ OpenAlSpeaker::~OpenAlSpeaker() {
 
 void OpenAlSpeaker::prepareEffect(const std::string& path) {
     const std::scoped_lock lock(mutex_);
-    request(path, SoundKind::Effect);
+    request(path);
 }
 
 void OpenAlSpeaker::start(SoundId id, const std::string& path, SoundKind kind, const Playback& playback) {
     const std::scoped_lock lock(mutex_);
-    update(voices_[id] = {&request(path, kind), makeSource(playback)});
+    Voice& voice = voices_[id] = {.source = makeSource(playback)};
+    if (kind == SoundKind::Music) {
+        voice.stream = std::make_unique<MusicStream>(path, playback.loop);
+    } else {
+        voice.clip = &request(path);
+        alSourcei(voice.source, AL_LOOPING, playback.loop ? AL_TRUE : AL_FALSE);
+    }
+    update(voice);
 }
 
 void OpenAlSpeaker::setGain(SoundId id, float gain) {
@@ -127,6 +117,10 @@ void OpenAlSpeaker::setPaused(SoundId id, bool paused) {
 bool OpenAlSpeaker::isOver(SoundId id) const {
     const std::scoped_lock lock(mutex_);
     const Voice& voice = voices_.at(id);
+    if (voice.stream) {
+        update(voice);
+        return voice.stream->isOver();
+    }
     return voice.clip->buffer == ALuint{AL_NONE} || stateOf(voice.source) == AL_STOPPED;
 }
 
@@ -139,10 +133,11 @@ void OpenAlSpeaker::stop(SoundId id) {
 void OpenAlSpeaker::waitForDecoder() const {
     std::unique_lock lock(mutex_);
     queueChanged_.wait(lock, [this] { return undecoded_.empty(); });
+    updateAll();
 }
 
-const OpenAlSpeaker::Clip& OpenAlSpeaker::request(const std::string& path, SoundKind kind) {
-    const auto [entry, isNew] = clips_.try_emplace({path, kind}, Clip{path, kind, {}});
+const OpenAlSpeaker::Clip& OpenAlSpeaker::request(const std::string& path) {
+    const auto [entry, isNew] = clips_.try_emplace(path, Clip{path, {}});
     if (isNew) {
         undecoded_.push_back(&entry->second);
         queueChanged_.notify_all();
@@ -152,28 +147,38 @@ const OpenAlSpeaker::Clip& OpenAlSpeaker::request(const std::string& path, Sound
 
 void OpenAlSpeaker::decodeUntil(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    while (queueChanged_.wait(lock, stop, [this] { return !undecoded_.empty(); }) && !stop.stop_requested()) {
-        Clip& clip = *undecoded_.front();
-        lock.unlock();
-        const ALuint buffer = loadBuffer(clip.path, clip.kind);
-        lock.lock();
+    while (!stop.stop_requested()) {
+        if (queueChanged_.wait_for(lock, stop, RefillInterval, [this] { return !undecoded_.empty(); })) {
+            Clip& clip = *undecoded_.front();
+            lock.unlock();
+            const ALuint buffer = SoundFile(clip.path, 1).decode(); // Only one channel can be panned.
+            lock.lock();
 
-        clip.buffer = buffer;
-        for (const auto& [id, voice] : voices_) {
-            update(voice);
+            clip.buffer = buffer;
+            undecoded_.pop_front();
+            queueChanged_.notify_all();
         }
-        undecoded_.pop_front();
-        queueChanged_.notify_all();
+        updateAll();
+    }
+}
+
+void OpenAlSpeaker::updateAll() const {
+    for (const auto& [id, voice] : voices_) {
+        update(voice);
     }
 }
 
 /// Brings the source into the state that the voice asks for, as far as its clip allows.
 void OpenAlSpeaker::update(const Voice& voice) {
-    const ALuint buffer = voice.clip->buffer.value_or(AL_NONE);
+    // Read first: a stream that runs dry after the refill would start again with what it has played.
     const ALint state = stateOf(voice.source);
+    if (voice.stream && !voice.paused) {
+        voice.stream->refill(voice.source);
+    }
+    const ALuint buffer = voice.clip != nullptr ? voice.clip->buffer.value_or(AL_NONE) : AL_NONE;
     if (voice.paused) {
         alSourcePause(voice.source);
-    } else if (state == AL_PAUSED) {
+    } else if (state == AL_PAUSED || (state != AL_PLAYING && voice.stream && voice.stream->isReady())) {
         alSourcePlay(voice.source);
     } else if (state == AL_INITIAL && buffer != AL_NONE) {
         alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/stage/audio/MusicStream.hpp"
 #include "platform/stage/audio/Speaker.hpp"
 
 #include <AL/al.h>
@@ -14,8 +15,8 @@
 
 namespace stage {
 
-/// Plays through OpenAL. Files are decoded on a thread of its own and then kept; a sound that has to wait for
-/// that begins when it is done. Not a public header.
+/// Plays through OpenAL. Effects are decoded on a thread of its own and then kept; one that has to wait for
+/// that begins when it is done. The same thread keeps the music flowing. Not a public header.
 class OpenAlSpeaker final : public Speaker {
 public:
     /// Takes over the device. Null when there is none, or it refuses a context with these attributes.
@@ -38,24 +39,25 @@ public:
 private:
     struct Clip {
         std::string path;
-        SoundKind kind;
         std::optional<ALuint> buffer; ///< Empty until decoded, and `AL_NONE` if that failed.
     };
 
     struct Voice {
-        const Clip* clip;
         ALuint source;
+        const Clip* clip = nullptr; ///< An effect has this, and music the next.
+        std::unique_ptr<MusicStream> stream;
         bool paused = false;
     };
 
-    const Clip& request(const std::string& path, SoundKind kind);
+    const Clip& request(const std::string& path);
     void decodeUntil(const std::stop_token& stop);
+    void updateAll() const;
     static void update(const Voice& voice);
 
     ALCcontext* context_;
     mutable std::mutex mutex_;
     mutable std::condition_variable_any queueChanged_;
-    std::map<std::pair<std::string, SoundKind>, Clip> clips_;
+    std::map<std::string, Clip> clips_;
     std::deque<Clip*> undecoded_;
     std::map<SoundId, Voice> voices_;
     std::jthread decoder_;

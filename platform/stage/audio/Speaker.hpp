@@ -22,7 +22,7 @@ struct Playback {
 /// every sound is over at once.
 class Speaker {
 public:
-    /// The default sound device or, with one warning, silence.
+    /// The default sound device. Null when there is none.
     static std::unique_ptr<Speaker> open();
 
     virtual ~Speaker() = default;

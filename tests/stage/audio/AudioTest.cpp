@@ -143,6 +143,14 @@ TEST_F(ThreadedAudio, MusicPausesResumesFollowsItsVolumeAndEnds) {
     EXPECT_FALSE(audio.isMusicPlaying());
 }
 
+TEST_F(ThreadedAudio, LoopingMusicOutlastsWhatWasDecodedAheadAndAStall) {
+    audio.playMusic("stereo.mp3", true);
+    for (const float seconds : {1.3f, 2.0f, 20.0f, 1.0f}) {
+        render(seconds);
+        EXPECT_NEAR(listen().left, 0.5f, 0.05) << seconds;
+    }
+}
+
 TEST_F(ThreadedAudio, SuspendingHoldsEverySoundAndLeavesPausedMusicPaused) {
     audio.playEffect("mono.mp3", {.pan = -1});
     audio.playMusic("stereo.mp3", true);

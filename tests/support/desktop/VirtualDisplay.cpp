@@ -67,7 +67,8 @@ void VirtualDisplay::click(stage::Vec2 place) const {
 }
 
 void VirtualDisplay::pressKey(const std::string& name) const {
-    xdotool({"getmouselocation", "windowfocus", "--sync", "key", "--window", "0", name});
+    // With no window manager to give the focus, keys go to the window under the pointer.
+    xdotool({"key", name});
 }
 
 void VirtualDisplay::closeWindow() const {

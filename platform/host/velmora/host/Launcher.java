@@ -1,8 +1,10 @@
 package velmora.host;
 
+import com.qo.UiThread;
 import java.net.URISyntaxException;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import velmora.host.plugins.Plugins;
 
 /**
  * Starts the game that was built beside this jar: lib/libvelmora.so, with the folder assets/ next to lib/.
@@ -11,6 +13,9 @@ public final class Launcher {
     private Launcher() {}
 
     public static void main(String[] arguments) throws URISyntaxException {
+        // While the libraries load and the window opens.
+        new Thread(() -> UiThread.post(Plugins::warmUp)).start();
+
         Path jar = Path.of(Launcher.class.getProtectionDomain().getCodeSource().getLocation().toURI());
         Path library = jar.resolveSibling(System.mapLibraryName("velmora"));
         if (!Files.exists(library)) {

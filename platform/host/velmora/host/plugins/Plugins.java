@@ -14,6 +14,11 @@ public final class Plugins {
         return answerer;
     }
 
+    /** Loads the classes that every plugin's first answer needs. */
+    public static void warmUp() {
+        Json.parse(Json.size(0, 0));
+    }
+
     public static Answerer create(String name, Outbox outbox, Log log) {
         Answerer plugin = new Answerer(name + "Bridge", outbox, log);
         switch (name) {
