@@ -10,5 +10,3 @@ set(VELMORA_DEVELOPER_PAGE "https://store.example.com/developer" CACHE STRING "T
 set(VELMORA_SOCIAL_APP_LINK "social://social.example.com/poker-velmora" CACHE STRING "The social page, for its app")
 set(VELMORA_SOCIAL_PAGE "https://social.example.com/poker-velmora" CACHE STRING "The social page, for a browser")
 set(VELMORA_WEBSITE "https://www.example.com" CACHE STRING "The maker's web site")
-
-configure_file(App/BuildSettings.cpp.in BuildSettings.cpp @ONLY ESCAPE_QUOTES)

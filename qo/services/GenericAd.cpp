@@ -29,7 +29,7 @@ core::Task<bool> testConnectionWhileLoading(core::Task<bool> load) {
 } // namespace
 
 core::Task<bool> GenericAd::testConnection(float timeOut) {
-    return core::Platform::testConnection(ConnectionTestHost, timeOut);
+    return core::Platform::testConnection(CONNECTION_TEST_HOST, timeOut);
 }
 
 core::Task<AdResult> GenericAd::show() {

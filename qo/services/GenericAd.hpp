@@ -10,9 +10,6 @@ namespace qo::services {
 /// reloads after it.
 class GenericAd final : public ads::AdWrapper<ads::IFullScreenAd> {
 public:
-    /// Any host that is always up will do.
-    static constexpr auto ConnectionTestHost = "www.google.com";
-
     /// A completed show refuses further ones for `interval` seconds.
     GenericAd(std::shared_ptr<ads::IFullScreenAd> ad, std::int32_t interval)
         : AdWrapper(std::move(ad)), intervalCapper_(static_cast<float>(interval)) {}

@@ -10,9 +10,8 @@ namespace stage {
 template <class T>
 std::optional<T> parseNumber(std::string_view text) {
     T number{};
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && stop == text.end() ? std::optional(number) : std::nullopt;
 }
 
 } // namespace stage

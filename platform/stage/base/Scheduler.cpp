@@ -103,8 +103,10 @@ void Scheduler::advance(float seconds) {
 void Scheduler::advance(Timer& timer, float seconds) {
     timer.untilDue -= seconds;
     while (timer.runs() && timer.untilDue <= Tolerance) {
-        if (timer.firingsLeft != Timing::Forever && --timer.firingsLeft == 0) {
+        if (timer.firingsLeft == 1) {
             cancel(timer.owner, timer.key);
+        } else if (timer.firingsLeft != Timing::Forever) {
+            --timer.firingsLeft;
         }
         if (timer.interval <= 0) {
             timer.callback(seconds);

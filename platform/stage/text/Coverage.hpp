@@ -33,7 +33,7 @@ public:
 
 private:
     bool contains(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
-    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
     /// Blurs the rows and returns them as columns, so that two calls blur both ways.
     Coverage blurredAndTransposed(int radius) const;

@@ -115,7 +115,8 @@ void Font::paint(std::string_view line, float pixelsPerEm, int x, int baseline, 
     // A shaded surface's palette indices are the coverage itself.
     const SDL_Point pen = penOn(*surface, face, line);
     for (int row = 0; row < surface->h; ++row) {
-        const auto* values = static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch;
+        const auto* values =
+            static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{row} * surface->pitch;
         for (int column = 0; column < surface->w; ++column) {
             target.cover(x - pen.x + column, baseline - pen.y + row, values[column]);
         }

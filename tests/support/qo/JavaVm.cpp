@@ -37,6 +37,8 @@ JavaVM* startVm() {
         option("vfprintf", reinterpret_cast<void*>(&printForVm)),
         option("-Djava.class.path=" LIBRARY_FOLDER "/host.jar:" LIBRARY_FOLDER "/scripted_host.jar"),
         option("-Xcheck:jni"),
+        // Turns off the check of signal handlers, which reads freed memory while the process exits.
+        option("-XX:+AllowUserSignalHandlers"),
         option("-Xrs"),
         option("-Xshare:auto"),
         option("-Xms8m"),
