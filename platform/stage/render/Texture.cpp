@@ -21,34 +21,36 @@ bool premultiply(Image& image) {
     return opaque;
 }
 
-/// The next smaller mipmap: each pixel is the mean of four.
-Image halved(const Image& image) {
-    Image half({std::max(image.width() / 2, 1), std::max(image.height() / 2, 1)});
-    const int right = image.width() > 1 ? 1 : 0;
-    const int down = image.height() > 1 ? 1 : 0;
-    for (int y = 0; y < half.height(); ++y) {
-        for (int x = 0; x < half.width(); ++x) {
+/// Overwrites the start of `pixels` with the next smaller mipmap, in which each pixel is the mean of four.
+Extent halve(std::span<Color> pixels, Extent extent) {
+    const Extent half{std::max(extent.width / 2, 1), std::max(extent.height / 2, 1)};
+    const int right = extent.width > 1 ? 1 : 0;
+    const int down = extent.height > 1 ? extent.width : 0;
+    auto next = pixels.begin();
+    for (std::ptrdiff_t y = 0; y < half.height; ++y) {
+        for (std::ptrdiff_t x = 0; x < half.width; ++x) {
+            const auto corner = pixels.begin() + 2 * (y * extent.width + x);
             const auto mean = [&](std::uint8_t Color::* channel) {
-                const auto at = [&](int dx, int dy) { return image.at(2 * x + dx, 2 * y + dy).*channel; };
-                return static_cast<std::uint8_t>(
-                    (at(0, 0) + at(right, 0) + at(0, down) + at(right, down) + 2) / 4);
+                const auto at = [&](int offset) { return corner[offset].*channel; };
+                return static_cast<std::uint8_t>((at(0) + at(right) + at(down) + at(down + right) + 2) / 4);
             };
-            half.at(x, y) = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
+            *next++ = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
         }
     }
     return half;
 }
 
-void upload(const Image& image, int level) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels().data());
+void upload(std::span<const Color> pixels, Extent extent, int level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, extent.width, extent.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
 }
 
 /// A software driver takes longer to make them itself.
 void uploadMipmaps(Image image) {
-    for (int level = 1; image.extent() != Extent{1, 1}; ++level) {
-        image = halved(image);
-        upload(image, level);
+    Extent extent = image.extent();
+    for (int level = 1; extent != Extent{1, 1}; ++level) {
+        extent = halve(image.pixels(), extent);
+        upload(image.pixels(), extent, level);
     }
 }
 
@@ -98,7 +100,7 @@ bool Texture::load() {
     // One level at a time: a mix of two is softer, and twice the work for a software rasteriser.
     const bool mipmapped = filter_ == Filter::Mipmapped && canHaveMipmaps(image->extent());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    upload(*image, 0);
+    upload(image->pixels(), image->extent(), 0);
     if (mipmapped) {
         uploadMipmaps(std::move(*image));
     }
