@@ -47,7 +47,7 @@ void CardTitleController::drawBG(float scale, stage::Node& root) {
 void CardTitleController::drawTitle() {
     const stage::Size plate = background_->contentSize();
     title_ = stage::make<stage::Sprite>();
-    setImage(common::getStringByType(PokerType::HighCard));
+    setImage(common::getStringByType(PokerCardsType::HighCard));
     title_->setPosition({plate.width / 2, plate.height / 2});
     title_->setVisible(false);
     background_->addChild(title_, TitleZOrder);

@@ -163,7 +163,7 @@ unsigned GameManager::getWinner() {
     return best;
 }
 
-PokerType GameManager::getPokerCardType(unsigned seat, bool withClose) const {
+PokerCardsType GameManager::getPokerCardType(unsigned seat, bool withClose) const {
     return PokerCardsManager::getInstance()->getPokerCardsType(seat, withClose);
 }
 

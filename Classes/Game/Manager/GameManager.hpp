@@ -101,7 +101,7 @@ public:
 
     /// The first call of a hand decides, and `getWinnerCurrentGame` keeps the answer.
     unsigned getWinner();
-    PokerType getPokerCardType(unsigned seat, bool withClose) const;
+    PokerCardsType getPokerCardType(unsigned seat, bool withClose) const;
 
     // The card views
 

@@ -9,8 +9,9 @@ using engine::poker::ChipType;
 using engine::poker::HandSize;
 using engine::poker::LastTurn;
 using engine::poker::PokerOperation;
-using engine::poker::PokerType;
 using engine::poker::SeatCount;
+
+using PokerCardsType = engine::poker::PokerType;
 
 inline constexpr unsigned UserSeat = 0;
 

@@ -107,7 +107,7 @@ TEST_F(TutorialHand, LeavesTheRealTableAndItsSavedHandAsTheyWere) {
     game().startTutorial(0);
     startTutorialHand(game(), 0);
     playToEnd();
-    EXPECT_EQ(game().getPokerCardType(game().getWinner(), true), PokerType::FourOfAKind);
+    EXPECT_EQ(game().getPokerCardType(game().getWinner(), true), PokerCardsType::FourOfAKind);
     EXPECT_GT(user().chip, 1'000'000'000u);
     players().saveData();
     players().saveAI();

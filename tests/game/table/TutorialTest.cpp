@@ -79,10 +79,10 @@ protected:
 
 TEST_F(TutorialTable, TwoHandsAreTaughtAndLeaveTheUsersChipsAsTheyWere) {
     playLessons("btnpush", "btnpushall", "btnpushall");
-    EXPECT_EQ(game().getPokerCardType(UserSeat, true), PokerType::FourOfAKind);
+    EXPECT_EQ(game().getPokerCardType(UserSeat, true), PokerCardsType::FourOfAKind);
     tap("btnreplay");
     playLessons("btnfollow", "btnfollow", "btnpushall");
-    EXPECT_EQ(game().getPokerCardType(UserSeat, true), PokerType::Straight);
+    EXPECT_EQ(game().getPokerCardType(UserSeat, true), PokerCardsType::Straight);
 
     EXPECT_TRUE(shows(languages().getText("confirm_tutorial_completed")));
     tap("btn_ok");

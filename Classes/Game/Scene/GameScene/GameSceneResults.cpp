@@ -23,7 +23,7 @@ constexpr float ReplayDelay = 4;
 
 constexpr int ResultTrack = 1;
 
-void audioCardType(PokerType type) {
+void audioCardType(PokerCardsType type) {
     // By hand type, which starts at 1.
     constexpr std::array Sounds{"groupmauthau.mp3", "groupdoi.mp3",   "groupthu.mp3",
                                 "groupsamco.mp3",   "groupsanh.mp3",  "groupthung.mp3",
