@@ -11,11 +11,24 @@
 #include "platform/stage/audio/Audio.hpp"
 #include "platform/stage/base/WallClock.hpp"
 #include "platform/stage/scene/SceneManager.hpp"
+#include "platform/stage/storage/SettingsStore.hpp"
 #include "qo/core/NoAwait.hpp"
 #include "rules/core/Random.hpp"
 #include "rules/poker/PokerCardsManager.hpp"
 
 using namespace dizazavaz;
+
+namespace {
+
+/// One commit, or a hand could be stored without the task counts that it has earned.
+void saveProgress() {
+    const stage::SettingsStore::JoinedFlush together;
+    DailyTaskManager::getInstance()->saveData();
+    SpinnerManager::getInstance()->saveData();
+    GameManager::getInstance()->saveGame();
+}
+
+} // namespace
 
 bool GameApplication::onLaunch() {
     stage::Engine::current().setFrameInterval(1.0f / 60);
@@ -46,9 +59,7 @@ void GameApplication::initialize() {
 
 void GameApplication::onBackground() {
     if (started_) {
-        DailyTaskManager::getInstance()->saveData();
-        SpinnerManager::getInstance()->saveData();
-        GameManager::getInstance()->saveGame();
+        saveProgress();
         stage::Audio::current().pauseMusic();
         stage::Engine::current().stopAnimation();
         stage::Engine::current().pause();

@@ -70,7 +70,7 @@ void LauchScene::lauchGame(float) {
 }
 
 void LauchScene::autoLoginLeaderbroad() {
-    if (stage::SettingsStore::current().getBool("KEY_AUTO_LOGIN")) {
+    if (stage::SettingsStore::current().getBool(common::AutoLoginKey)) {
         qo::core::noAwait(qo::core::ServiceLocator::resolve<IPlayManager>()->logIn());
     }
 }

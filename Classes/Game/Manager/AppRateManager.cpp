@@ -1,6 +1,7 @@
 #include "Classes/Game/Manager/AppRateManager.hpp"
 
 #include "Classes/App/BuildSettings.hpp"
+#include "Classes/Game/Common/Preferences.hpp"
 #include "Classes/Game/Popup/AppRate/AppRateDialog.hpp"
 #include "Classes/Game/Service/PlatformAgent.hpp"
 #include "platform/stage/base/Log.hpp"
@@ -17,7 +18,6 @@ using stage::SettingsStore;
 constexpr auto LaunchesKey = "PLAY_COUNT";
 constexpr auto VersionKey = "STORED_VERSION_CODE";
 constexpr auto AskedKey = "IS_PLAYER_RATE_APP";
-constexpr auto SessionKey = "KEY_SESSION_COUNT";
 
 constexpr int FewestLaunches = 2;
 
@@ -47,7 +47,7 @@ void AppRateManager::initialize() {
 
 bool AppRateManager::canShow() const {
     auto& store = SettingsStore::current();
-    if (store.getBool(AskedKey) || store.getInt(SessionKey) < LowestSession ||
+    if (store.getBool(AskedKey) || store.getInt(common::SessionCountKey) < LowestSession ||
         store.getInt(LaunchesKey) < FewestLaunches) {
         return false;
     }

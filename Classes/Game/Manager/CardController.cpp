@@ -26,6 +26,13 @@ bool show(stage::Sprite* sprite, const std::string& image) {
 
 } // namespace
 
+void darkenCard(stage::Sprite& card) {
+    stage::Sprite* const shade = stage::Sprite::ofFrame("card_black.png");
+    shade->setAnchor({0, 0});
+    shade->setOpacity(DimOpacity);
+    card.addChild(shade, DimZOrder);
+}
+
 void CardController::runWithAction(stage::ActionPtr action) {
     if (sprite_ != nullptr) {
         sprite_->runAction(std::move(action));
@@ -66,10 +73,7 @@ void CardController::dim(bool on) {
         return;
     }
     if (on) {
-        stage::Sprite* const shade = stage::Sprite::ofFrame("card_black.png");
-        shade->setAnchor({0, 0});
-        shade->setOpacity(DimOpacity);
-        sprite_->addChild(shade, DimZOrder);
+        darkenCard(*sprite_);
     } else {
         sprite_->removeAllChildren();
     }

@@ -7,6 +7,9 @@
 
 namespace dizazavaz {
 
+/// Lays a shade over a card's sprite, as its child.
+void darkenCard(stage::Sprite& card);
+
 /// The view of one card. The table makes and places the sprite; this shows it face up, face down or dimmed.
 class CardController {
 public:

@@ -29,15 +29,18 @@ constexpr int ChipCycle = 10;
 constexpr std::array KeyCycle{1, 0, 2, 0, 3};
 
 /// The epoch, unless the key holds a time that the clock can tell.
-sys_seconds loadTime(std::string_view key) {
+sys_seconds readTime(std::string_view key) {
     constexpr auto Latest = floor<seconds>(WallClock::TimePoint::max());
     const auto stored = stage::parseNumber<seconds::rep>(SettingsStore::current().getText(key));
     const sys_seconds time{seconds(stored.value_or(0))};
     return time >= sys_seconds() && time <= Latest ? time : sys_seconds();
 }
 
-void saveTime(std::string_view key, sys_seconds time) {
+/// Stores the time that is `wait` from now, and returns it.
+sys_seconds writeTime(std::string_view key, days wait) {
+    const sys_seconds time = floor<seconds>(WallClock::now()) + wait;
     SettingsStore::current().setText(key, std::to_string(time.time_since_epoch().count()));
+    return time;
 }
 
 } // namespace
@@ -70,8 +73,20 @@ void DailyGiftManager::claimGift() {
 }
 
 void DailyGiftManager::loadData() {
-    openTime_ = loadTime(OpenTimeKey);
-    resetTime_ = loadTime(ResetTimeKey);
+    loadTime();
+    loadTimeReset();
+    loadGiftIndex();
+}
+
+void DailyGiftManager::loadTime() {
+    openTime_ = readTime(OpenTimeKey);
+}
+
+void DailyGiftManager::loadTimeReset() {
+    resetTime_ = readTime(ResetTimeKey);
+}
+
+void DailyGiftManager::loadGiftIndex() {
     currentGift_ = SettingsStore::current().getIntWithin(IndexKey, 0, GiftCount - 1, 0);
 }
 
@@ -95,12 +110,17 @@ void DailyGiftManager::nextGift() {
 }
 
 void DailyGiftManager::saveData() {
-    const sys_seconds now = floor<seconds>(WallClock::now());
-    openTime_ = now + OpensAfter;
-    resetTime_ = now + ResetsAfter;
-    saveTime(OpenTimeKey, openTime_);
-    saveTime(ResetTimeKey, resetTime_);
+    saveTime();
+    saveTimeReset();
     saveGiftIndex();
+}
+
+void DailyGiftManager::saveTime() {
+    openTime_ = writeTime(OpenTimeKey, OpensAfter);
+}
+
+void DailyGiftManager::saveTimeReset() {
+    resetTime_ = writeTime(ResetTimeKey, ResetsAfter);
 }
 
 void DailyGiftManager::saveGiftIndex() const {

@@ -34,10 +34,15 @@ private:
     DailyGiftManager() = default;
 
     void loadData();
+    void loadTime();
+    void loadTimeReset();
+    void loadGiftIndex();
     void checkResetGiftByTimeOut();
     void openGift() const;
     void nextGift();
     void saveData();
+    void saveTime();
+    void saveTimeReset();
     void saveGiftIndex() const;
 
     int currentGift_ = 0;

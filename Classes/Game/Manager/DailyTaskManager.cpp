@@ -56,6 +56,7 @@ std::string progressKey(std::size_t slot) {
 } // namespace
 
 void DailyTaskManager::initialize() {
+    resetAll();
     loadData();
     checkAndRandomTask();
 }
@@ -98,10 +99,14 @@ void DailyTaskManager::saveData() const {
     store.flush();
 }
 
+void DailyTaskManager::resetAll() {
+    slots_.fill({});
+}
+
 void DailyTaskManager::loadData() {
     const auto& store = SettingsStore::current();
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        Slot& slot = slots_[i] = {};
+        Slot& slot = slots_[i];
         slot.row = store.getIntWithin(rowKey(i), 0, LastRow, NoRow);
         if (slot.row != NoRow) {
             slot.task = taskOfRow(slot.row);

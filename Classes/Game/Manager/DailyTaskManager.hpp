@@ -46,6 +46,7 @@ private:
 
     DailyTaskManager() = default;
 
+    void resetAll();
     void loadData();
     void checkAndRandomTask();
     void randomTask(Slot& slot);

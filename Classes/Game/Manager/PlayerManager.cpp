@@ -128,10 +128,12 @@ void PlayerManager::loadData() {
 }
 
 void PlayerManager::saveData() const {
-    if (isSaveEnabled()) {
-        stored::writeProfile({table_.seats[UserSeat], coins_});
-        stage::SettingsStore::current().flush();
+    Profile profile{table_.seats[UserSeat], coins_};
+    if (realTable_) {
+        profile.user.chip = realTable_->seats[UserSeat].chip;
     }
+    stored::writeProfile(profile);
+    stage::SettingsStore::current().flush();
 }
 
 void PlayerManager::loadAI() {

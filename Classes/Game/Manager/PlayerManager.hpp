@@ -83,7 +83,7 @@ public:
     /// The pot keeps its amount, for display.
     void onGameEnded(unsigned winner);
 
-    // The tutorial, which plays with chips of its own and stores nothing
+    // The tutorial, which plays with chips of its own and stores nothing of its table
 
     void startTutorial();
     void prepareUserDataForTutorial();
@@ -94,6 +94,7 @@ public:
     // The settings store. Only `saveData` flushes.
 
     void loadData();
+    /// During the tutorial it stores the user's real chips.
     void saveData() const;
     void loadAI();
     void saveAI() const;

@@ -11,13 +11,14 @@ void MessageBox::configButtons(Answers answers) {
         if (stage::Button* shown = button(name); answer && stage::check(shown != nullptr)) {
             shown->setTag(tag);
             shown->setVisible(true);
-            closeOnTap(shown, answer);
+            wire(shown, [this, answer] { buttonListener(answer); });
         }
         ++tag;
     }
     if (auto* outside = child<stage::Widget>("btn_background")) {
-        closeOnTap(outside, std::move(answers.outside));
+        wire(outside, [this] { buttonOutsizeListener(); });
     }
+    outside_ = std::move(answers.outside);
     back_ = std::move(answers.back);
 }
 
@@ -26,11 +27,13 @@ stage::Button* MessageBox::button(std::string_view name) const {
     return body != nullptr ? body->child<stage::Button>(name) : nullptr;
 }
 
-void MessageBox::closeOnTap(stage::Widget* widget, Callback answer) {
-    wire(widget, [this, answer = std::move(answer)] {
-        run(answer);
-        close();
-    });
+void MessageBox::buttonListener(const Callback& answer) {
+    run(answer);
+    close();
+}
+
+void MessageBox::buttonOutsizeListener() {
+    buttonListener(outside_);
 }
 
 } // namespace dizazavaz

@@ -31,8 +31,10 @@ protected:
 
 private:
     void onBack() override { run(back_); }
-    void closeOnTap(stage::Widget* widget, Callback answer);
+    void buttonListener(const Callback& answer);
+    void buttonOutsizeListener();
 
+    Callback outside_;
     Callback back_;
 };
 

@@ -1,5 +1,7 @@
 #include "Classes/Game/Popup/Popup.hpp"
 
+#include "Classes/Game/Common/Keyboard.hpp"
+#include "Classes/Game/Common/Pausing.hpp"
 #include "Classes/Game/Common/Sounds.hpp"
 #include "platform/stage/action/Actions.hpp"
 #include "platform/stage/ui/Widget.hpp"
@@ -12,10 +14,17 @@ constexpr float KeyboardReturnDelay = 0.2f;
 
 } // namespace
 
+void Popup::showPausing(stage::Node& opener, Popup* popup, int zOrder) {
+    if (popup != nullptr) {
+        common::pause(&opener);
+        opener.addChild(popup, zOrder);
+    }
+}
+
 void Popup::onEnter() {
     Layer::onEnter();
-    if (auto* opener = dynamic_cast<Layer*>(parent()); opener != nullptr && isKeyboardEnabled()) {
-        opener->setKeyboardEnabled(false);
+    if (isKeyboardEnabled()) {
+        common::setParentKeyboardEnabled(*this, false);
     }
 }
 

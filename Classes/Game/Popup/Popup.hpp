@@ -27,6 +27,9 @@ public:
 
     Popup() { setKeyboardEnabled(true); }
 
+    /// Pauses `opener` and adds the popup, whose callbacks must resume it. A null popup changes nothing.
+    static void showPausing(stage::Node& opener, Popup* popup, int zOrder);
+
     void close() { removeFromParent(); }
 
     void onEnter() override;

@@ -45,7 +45,7 @@ TEST(Prizes, EachIsDrawnByItsWeight) {
     std::array<int, PrizeCount> draws{};
     for (std::uint32_t ticket = 0; ticket < 100; ++ticket) {
         drawNext(ticket);
-        ++draws.at(drawPrizeId(prizeList(false)));
+        ++draws.at(getRandomPrizeId(prizeList(false)));
     }
     engine::core::Random::setSource({});
     EXPECT_THAT(draws, testing::ElementsAre(2, 12, 1, 5, 15, 15, 2, 1, 10, 15, 1, 2, 15, 4));

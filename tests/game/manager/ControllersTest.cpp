@@ -186,6 +186,12 @@ TEST_F(Controllers, LabelsShowThePotTheBetAndEachSeatsResult) {
     loser->updateChipsTitle(UserSeat);
     EXPECT_EQ(shownText(*winner), "+1.5M");
     EXPECT_EQ(shownText(*loser), "-750K");
+
+    winner->updateCardType();
+    winner->updateChipsTitle(UserSeat);
+    winner->onChangeLanguage();
+    EXPECT_EQ(shownText(*winner), "+1.5M");
+    EXPECT_FALSE(winner->getTitle()->isVisible());
 }
 
 } // namespace

@@ -142,6 +142,16 @@ TEST_F(TutorialHand, ItsBillionsAreNotStoredAfterwardsEither) {
     EXPECT_EQ(store().getText("KEY_PM_CHIP_BET"), "1");
 }
 
+TEST_F(TutorialHand, AChangeToTheProfileIsStoredAtOnceWithTheRealChips) {
+    game().startTutorial(0);
+    players().changeName("Lan");
+    players().addCoin(5);
+
+    restart();
+    EXPECT_EQ(user(), (PlayerData{.chip = 999, .avatar = 1, .name = "Lan"}));
+    EXPECT_EQ(players().getCoins(), 5);
+}
+
 TEST_F(TutorialHand, WhatChangedInTheProfileIsKeptAndSavingWorksAgain) {
     game().startTutorial(0);
     players().changeName("Lan");

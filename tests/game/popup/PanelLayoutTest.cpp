@@ -4,6 +4,7 @@
 #include "Classes/Game/Popup/Settings/Settings.hpp"
 #include "Classes/Game/Popup/Shop/Shop.hpp"
 #include "Classes/Game/Popup/Tutorial/Tutorial.hpp"
+#include "platform/stage/layout/LayoutReader.hpp"
 #include "platform/stage/text/Label.hpp"
 #include "tests/game/popup/PanelFixture.hpp"
 
@@ -104,6 +105,28 @@ INSTANTIATE_TEST_SUITE_P(, PanelLayouts,
                                 Device{"PhoneEn", support::shape::Phone, "en"},
                                 Device{"PhoneVi", support::shape::Phone, "vi"}),
                          [](const auto& test) { return test.param.name; });
+
+using BrokenLayouts = support::PanelFixture;
+
+TEST_F(BrokenLayouts, ARowThatCannotBeReadIsReportedAndLeftOut) {
+    begin();
+    auto& reader = stage::LayoutReader::current();
+    for (const char* row : {"Gift0", "Gift1", "Task", "shop_cards", "shop_coins", "shop_keys",
+                            "PopupWaitting", "TutorialCardsRank", "TutorialRaiseRule"}) {
+        reader.registerLoader(row, reader.loader("KVWidget"));
+    }
+    for (Popup* panel : std::initializer_list<Popup*>{
+             DailyGift::createPopup({}, note("closed")), DailyTask::createPopup({}, note("closed")),
+             Shop::createPopup({.closed = note("closed")}, false), Tutorial::createPopup(note("closed"))}) {
+        opener->addChild(panel);
+    }
+    step();
+    for (int left = 4; left > 0; --left) {
+        tap("btn_close");
+    }
+    EXPECT_THAT(calls, SizeIs(4));
+    EXPECT_THAT(takeReports(), Contains(HasSubstr("Gift_1.ccbi")));
+}
 
 } // namespace
 } // namespace dizazavaz

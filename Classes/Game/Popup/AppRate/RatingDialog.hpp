@@ -1,16 +1,14 @@
 #pragma once
 
-#include "Classes/Game/Common/LayoutClass.hpp"
+#include "Classes/Game/Popup/ShadedDialog.hpp"
 #include "platform/stage/layout/LayoutReader.hpp"
-#include "qo/kivo/Dialog.hpp"
 #include "qo/kivo/GenericLoader.hpp"
 #include "qo/kivo/UiLoaders.hpp"
 
 namespace dizazavaz {
 
-/// What the two dialogs of a rating share: each lies in the middle of a dimmed screen, and the back key hides
-/// it.
-class RatingDialog : public Bound<qo::kivo::Dialog> {
+/// What the two dialogs of a rating share: how they are read and tapped, and that the back key hides them.
+class RatingDialog : public ShadedDialog {
 public:
     bool init() override;
 

@@ -1,12 +1,12 @@
 #include "Classes/Game/Popup/DailyGift/DailyGift.hpp"
 
 #include "Classes/Game/Common/Breadcrumb.hpp"
+#include "Classes/Game/Common/ReadLayout.hpp"
 #include "Classes/Game/Manager/DailyGiftManager.hpp"
 #include "Classes/Game/Popup/DailyGift/GiftCell.hpp"
 #include "Classes/Game/Popup/Shared/Flights.hpp"
 #include "Classes/Game/Popup/Shared/Lists.hpp"
 #include "platform/stage/audio/Audio.hpp"
-#include "platform/stage/layout/LayoutReader.hpp"
 
 namespace dizazavaz {
 namespace {
@@ -29,12 +29,10 @@ DailyGift::DailyGift() {
 
 DailyGift* DailyGift::createPopup(Callback afterClaim, Callback closed) {
     breadcrumb();
-    auto* popup = stage::LayoutReader::current().read<DailyGift>("DailyGift.ccbi");
-    if (popup != nullptr) {
-        popup->afterClaim_ = std::move(afterClaim);
-        popup->setClosedCallback(std::move(closed));
-    }
-    return popup;
+    return readLayout<DailyGift>("DailyGift.ccbi", [&](DailyGift& popup) {
+        popup.afterClaim_ = std::move(afterClaim);
+        popup.setClosedCallback(std::move(closed));
+    });
 }
 
 void DailyGift::onNodeLoaded() {
@@ -44,17 +42,20 @@ void DailyGift::onNodeLoaded() {
 }
 
 void DailyGift::drawComponents() {
-    stage::ListView* list = addList(*dialog_, UnderCounters);
+    drawButtons(*addList(*dialog_, UnderCounters));
+}
+
+void DailyGift::drawButtons(stage::ListView& list) {
     stage::Widget* row = nullptr;
     for (int index = 0; index < DailyGiftManager::GiftCount; ++index) {
         const int column = index % Columns;
         if (column == 0) {
-            row = addItem(*list, RowHeight);
+            row = addItem(list, RowHeight);
         }
         placeInItem(*row, makeCell(index), FirstColumn + static_cast<float>(column) * ColumnWidth);
     }
     const int currentRow = DailyGiftManager::getInstance()->getCurrentGift() / Columns;
-    list->jumpToItem(static_cast<std::size_t>(currentRow), CurrentRowHeight);
+    list.jumpToItem(static_cast<std::size_t>(currentRow), CurrentRowHeight);
 }
 
 GiftCell* DailyGift::makeCell(int index) {
@@ -70,11 +71,13 @@ GiftCell* DailyGift::makeCell(int index) {
     } else {
         cell = Gift0::create(index, chips, available, opened);
     }
-    cell->setClickCallback([this, cell](stage::Widget&) { claim(*cell); });
+    if (cell != nullptr) {
+        cell->setClickCallback([this, cell](stage::Widget&) { buttonListener(*cell); });
+    }
     return cell;
 }
 
-void DailyGift::claim(GiftCell& cell) {
+void DailyGift::buttonListener(GiftCell& cell) {
     breadcrumb();
     auto* gifts = DailyGiftManager::getInstance();
     const ChipType chips = DailyGiftManager::getChipAmountByIndex(gifts->getCurrentGift());

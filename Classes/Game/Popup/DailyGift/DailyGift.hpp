@@ -4,8 +4,9 @@
 #include "Classes/Game/Popup/Shared/RewardCounters.hpp"
 
 namespace stage {
+class ListView;
 class Sprite;
-}
+} // namespace stage
 
 namespace dizazavaz {
 
@@ -22,8 +23,9 @@ public:
 
 private:
     void drawComponents();
+    void drawButtons(stage::ListView& list);
     GiftCell* makeCell(int index);
-    void claim(GiftCell& cell);
+    void buttonListener(GiftCell& cell);
 
     Callback afterClaim_;
     stage::Sprite* dialog_ = nullptr;

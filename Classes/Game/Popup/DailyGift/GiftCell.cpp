@@ -1,7 +1,7 @@
 #include "Classes/Game/Popup/DailyGift/GiftCell.hpp"
 
+#include "Classes/Game/Common/ReadLayout.hpp"
 #include "Classes/Game/Service/Language/ILanguageManager.hpp"
-#include "platform/stage/layout/LayoutReader.hpp"
 
 #include <algorithm>
 
@@ -14,13 +14,16 @@ constexpr std::array<ChipType, 5> Heaps{0, 5'000, 10'000, 13'000, 17'000};
 } // namespace
 
 void GiftCell::onTouched() {
-    configState(false, true);
+    configOpenAvailable(false);
+    configTitle(index_);
+    configCheck(true);
 }
 
 void GiftCell::config(int index, ChipType chips, bool available, bool opened) {
-    index_ = index;
+    configOpenAvailable(available);
     configChip(chips);
-    configState(available, opened);
+    configTitle(index);
+    configCheck(opened);
 }
 
 void GiftCell::configChip(ChipType chips) {
@@ -29,26 +32,32 @@ void GiftCell::configChip(ChipType chips) {
     child<stage::Sprite>("chip")->showFrame(stage::format("chips_%td.png", heap));
 }
 
-void GiftCell::configState(bool available, bool opened) {
+void GiftCell::configOpenAvailable(bool available) {
     setTouchable(available);
     setBright(available);
+}
+
+void GiftCell::configTitle(int index) {
+    index_ = index;
     child<stage::Textual>("title")->setText(
-        available ? languages().getText("dailygift_open")
-                  : languages().getText("dailygift_day", {std::to_string(index_ + 1)}));
+        isTouchable() ? languages().getText("dailygift_open")
+                      : languages().getText("dailygift_day", {std::to_string(index_ + 1)}));
+}
+
+void GiftCell::configCheck(bool opened) {
     child("check")->setVisible(opened);
 }
 
 Gift0* Gift0::create(int index, ChipType chips, bool available, bool opened) {
-    auto* cell = stage::LayoutReader::current().read<Gift0>("Gift_0.ccbi");
-    cell->config(index, chips, available, opened);
-    return cell;
+    return readLayout<Gift0>("Gift_0.ccbi",
+                             [&](Gift0& cell) { cell.config(index, chips, available, opened); });
 }
 
 Gift1* Gift1::create(int index, ChipType chips, int keys, bool available, bool opened) {
-    auto* cell = stage::LayoutReader::current().read<Gift1>("Gift_1.ccbi");
-    cell->config(index, chips, available, opened);
-    cell->configKey(keys);
-    return cell;
+    return readLayout<Gift1>("Gift_1.ccbi", [&](Gift1& cell) {
+        cell.config(index, chips, available, opened);
+        cell.configKey(keys);
+    });
 }
 
 void Gift1::configKey(int keys) {

@@ -17,7 +17,9 @@ protected:
 
 private:
     void configChip(ChipType chips);
-    void configState(bool available, bool opened);
+    void configOpenAvailable(bool available);
+    void configTitle(int index);
+    void configCheck(bool opened);
 
     int index_ = 0;
 };

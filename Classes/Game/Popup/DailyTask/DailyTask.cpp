@@ -1,10 +1,10 @@
 #include "Classes/Game/Popup/DailyTask/DailyTask.hpp"
 
 #include "Classes/Game/Common/Breadcrumb.hpp"
+#include "Classes/Game/Common/ReadLayout.hpp"
 #include "Classes/Game/Popup/DailyTask/Task.hpp"
 #include "Classes/Game/Popup/Shared/Flights.hpp"
 #include "Classes/Game/Popup/Shared/Lists.hpp"
-#include "platform/stage/layout/LayoutReader.hpp"
 
 namespace dizazavaz {
 namespace {
@@ -20,12 +20,10 @@ DailyTask::DailyTask() {
 
 DailyTask* DailyTask::createPopup(Callback afterClaim, Callback closed) {
     breadcrumb();
-    auto* popup = stage::LayoutReader::current().read<DailyTask>("DailyTask.ccbi");
-    if (popup != nullptr) {
-        popup->afterClaim_ = std::move(afterClaim);
-        popup->setClosedCallback(std::move(closed));
-    }
-    return popup;
+    return readLayout<DailyTask>("DailyTask.ccbi", [&](DailyTask& popup) {
+        popup.afterClaim_ = std::move(afterClaim);
+        popup.setClosedCallback(std::move(closed));
+    });
 }
 
 void DailyTask::onNodeLoaded() {
@@ -37,10 +35,15 @@ void DailyTask::onNodeLoaded() {
 void DailyTask::drawComponents() {
     stage::ListView* list = addList(*child("dialog"), UnderCounters);
     list->setBounces(false);
+    drawButtons(*list);
+}
+
+void DailyTask::drawButtons(stage::ListView& list) {
     for (int slot = 0; slot < DailyTaskManager::SlotCount; ++slot) {
-        Task* row = Task::create(slot);
-        wire(row->getButton(), [this, row] { claim(*row); });
-        placeInItem(*addItem(*list, RowHeight), row, RowAcross);
+        if (Task* row = Task::create(slot)) {
+            wire(row->getButton(), [this, row] { claim(*row); });
+            placeInItem(*addItem(list, RowHeight), row, RowAcross);
+        }
     }
 }
 

@@ -3,6 +3,10 @@
 #include "Classes/Game/Popup/Shared/Panel.hpp"
 #include "Classes/Game/Popup/Shared/RewardCounters.hpp"
 
+namespace stage {
+class ListView;
+}
+
 namespace dizazavaz {
 
 class Task;
@@ -18,6 +22,7 @@ public:
 
 private:
     void drawComponents();
+    void drawButtons(stage::ListView& list);
     void claim(Task& row);
 
     Callback afterClaim_;

@@ -1,8 +1,8 @@
 #include "Classes/Game/Popup/DailyTask/Task.hpp"
 
+#include "Classes/Game/Common/ReadLayout.hpp"
 #include "Classes/Game/Service/Language/ILanguageManager.hpp"
 #include "platform/stage/action/Actions.hpp"
-#include "platform/stage/layout/LayoutReader.hpp"
 #include "platform/stage/render/Progress.hpp"
 #include "platform/stage/render/SpriteFrameCache.hpp"
 
@@ -30,10 +30,10 @@ constexpr float PopUpPeriod = 1;
 } // namespace
 
 Task* Task::create(int slot) {
-    auto* row = stage::LayoutReader::current().read<Task>("Task.ccbi");
-    row->setTag(slot);
-    row->configTaskDetail();
-    return row;
+    return readLayout<Task>("Task.ccbi", [&](Task& row) {
+        row.setTag(slot);
+        row.configTaskDetail();
+    });
 }
 
 void Task::scheduleNewTask() {

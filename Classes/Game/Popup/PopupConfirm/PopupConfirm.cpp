@@ -1,11 +1,16 @@
 #include "Classes/Game/Popup/PopupConfirm/PopupConfirm.hpp"
 
 #include "Classes/Game/Common/Breadcrumb.hpp"
-#include "platform/stage/layout/LayoutReader.hpp"
+#include "Classes/Game/Common/ReadLayout.hpp"
 #include "platform/stage/ui/Button.hpp"
 #include "platform/stage/ui/Text.hpp"
 
 namespace dizazavaz {
+namespace {
+
+constexpr auto UsualFile = "PopupConfirm.ccbi";
+
+} // namespace
 
 PopupConfirm::PopupConfirm() {
     bind("confirm_title", message_);
@@ -14,21 +19,22 @@ PopupConfirm::PopupConfirm() {
 PopupConfirm* PopupConfirm::createPopup(const std::string& file, const std::string& message, Answers answers,
                                         const ButtonTitles& titles) {
     breadcrumb();
-    auto* box = stage::LayoutReader::current().read<PopupConfirm>(file);
-    if (box != nullptr) {
-        if (box->message_ != nullptr) {
-            box->message_->setText(message);
+    return readLayout<PopupConfirm>(file, [&](PopupConfirm& box) {
+        if (box.message_ != nullptr) {
+            box.message_->setText(message);
         }
-        box->configButtons(std::move(answers));
-        box->configButtonTitle(titles);
-    }
-    return box;
+        box.configButtons(std::move(answers));
+        box.configButtonTitle(titles);
+    });
 }
 
 void PopupConfirm::showOver(stage::Node& opener, const std::string& message, Answers answers,
                             const ButtonTitles& titles) {
-    opener.addChild(createPopup("PopupConfirm.ccbi", message, std::move(answers), titles),
-                    popup_z::MessageBox);
+    opener.addChild(createPopup(UsualFile, message, std::move(answers), titles), popup_z::MessageBox);
+}
+
+void PopupConfirm::showPausing(stage::Node& opener, const std::string& message, Answers answers) {
+    Popup::showPausing(opener, createPopup(UsualFile, message, std::move(answers)), popup_z::MessageBox);
 }
 
 void PopupConfirm::configButtonTitle(const ButtonTitles& titles) {

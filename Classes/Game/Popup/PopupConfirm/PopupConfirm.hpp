@@ -24,9 +24,12 @@ public:
     static PopupConfirm* createPopup(const std::string& file, const std::string& message, Answers answers,
                                      const ButtonTitles& titles = {});
 
-    /// Adds the usual box to `opener`. Pausing the opener, and resuming it, is left to the caller.
+    /// Adds the usual box to `opener`. The opener goes on running.
     static void showOver(stage::Node& opener, const std::string& message, Answers answers = {.ok = justClose},
                          const ButtonTitles& titles = {});
+
+    /// The same with `opener` paused. Each answer that stays in the scene must resume it.
+    static void showPausing(stage::Node& opener, const std::string& message, Answers answers);
 
 private:
     void configButtonTitle(const ButtonTitles& titles);

@@ -2,17 +2,14 @@
 
 #include "Classes/Game/Common/Banner.hpp"
 #include "Classes/Game/Common/Breadcrumb.hpp"
-#include "platform/stage/layout/LayoutReader.hpp"
+#include "Classes/Game/Common/ReadLayout.hpp"
 
 namespace dizazavaz {
 
 PopupConfirmExit* PopupConfirmExit::createPopup(Answers answers) {
     breadcrumb();
-    auto* box = stage::LayoutReader::current().read<PopupConfirmExit>("PopupConfirmExit.ccbi");
-    if (box != nullptr) {
-        box->configButtons(std::move(answers));
-    }
-    return box;
+    return readLayout<PopupConfirmExit>(
+        "PopupConfirmExit.ccbi", [&](PopupConfirmExit& box) { box.configButtons(std::move(answers)); });
 }
 
 void PopupConfirmExit::onNodeLoaded() {

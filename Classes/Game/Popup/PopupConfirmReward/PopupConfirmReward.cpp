@@ -1,7 +1,7 @@
 #include "Classes/Game/Popup/PopupConfirmReward/PopupConfirmReward.hpp"
 
 #include "Classes/Game/Common/Breadcrumb.hpp"
-#include "platform/stage/layout/LayoutReader.hpp"
+#include "Classes/Game/Common/ReadLayout.hpp"
 #include "platform/stage/render/Sprite.hpp"
 #include "platform/stage/ui/Text.hpp"
 
@@ -22,13 +22,11 @@ PopupConfirmReward::PopupConfirmReward() {
 PopupConfirmReward* PopupConfirmReward::createPopup(ChipType chips, int keys, Callback ok, Callback outside,
                                                     Callback back) {
     breadcrumb();
-    auto* box = stage::LayoutReader::current().read<PopupConfirmReward>("PopupConfirmReward.ccbi");
-    if (box != nullptr) {
-        box->configButtons(
+    return readLayout<PopupConfirmReward>("PopupConfirmReward.ccbi", [&](PopupConfirmReward& box) {
+        box.configButtons(
             {.ok = ok ? std::move(ok) : justClose, .outside = std::move(outside), .back = std::move(back)});
-        box->configInformation(chips, keys);
-    }
-    return box;
+        box.configInformation(chips, keys);
+    });
 }
 
 void PopupConfirmReward::configInformation(ChipType chips, int keys) {

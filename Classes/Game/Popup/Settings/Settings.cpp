@@ -2,9 +2,10 @@
 
 #include "Classes/App/BuildSettings.hpp"
 #include "Classes/Game/Common/Breadcrumb.hpp"
-#include "Classes/Game/Common/ChipText.hpp"
 #include "Classes/Game/Common/Links.hpp"
+#include "Classes/Game/Common/PlayerPlate.hpp"
 #include "Classes/Game/Common/Preferences.hpp"
+#include "Classes/Game/Common/ReadLayout.hpp"
 #include "Classes/Game/Common/ShortName.hpp"
 #include "Classes/Game/Manager/AppRateManager.hpp"
 #include "Classes/Game/Manager/GameManager.hpp"
@@ -14,7 +15,6 @@
 #include "Classes/Game/Service/Language/ILanguageManager.hpp"
 #include "Classes/Game/Service/PlatformAgent.hpp"
 #include "platform/stage/action/Actions.hpp"
-#include "platform/stage/layout/LayoutReader.hpp"
 #include "platform/stage/render/SpriteFrameCache.hpp"
 #include "platform/stage/storage/SettingsStore.hpp"
 #include "platform/stage/system/Device.hpp"
@@ -27,11 +27,6 @@ namespace {
 using stage::Button;
 using stage::SettingsStore;
 using stage::TextField;
-
-// Tags under "info".
-constexpr int AvatarTag = 1;
-constexpr int NameTag = 2;
-constexpr int ChipsTag = 3;
 
 constexpr std::size_t LongestName = 10;
 constexpr float NameFontSize = 13;
@@ -82,15 +77,13 @@ void showCard(Button& button, const std::string& frameName) {
 
 Settings* Settings::createPopup(Callbacks callbacks, bool centred) {
     breadcrumb();
-    auto* popup = stage::LayoutReader::current().read<Settings>("Settings.ccbi");
-    if (popup != nullptr) {
-        popup->callbacks_ = std::move(callbacks);
-        popup->centred_ = centred;
+    return readLayout<Settings>("Settings.ccbi", [&](Settings& popup) {
+        popup.callbacks_ = std::move(callbacks);
+        popup.centred_ = centred;
         if (centred) {
-            configPosition(*popup->dialog_);
+            configPosition(*popup.dialog_);
         }
-    }
-    return popup;
+    });
 }
 
 void Settings::onNodeLoaded() {
@@ -158,17 +151,17 @@ void Settings::addNameEditText() {
         text->setVerticalAlign(stage::VerticalAlign::Center);
     }
     field->setEventCallback([this](TextField& sender, TextField::Event event) {
-        if (event == TextField::Event::KeyboardOpened) {
-            sender.setText("");
-        } else {
-            onNameEdited(sender);
-        }
+        editTextEventListener(sender, event == TextField::Event::KeyboardOpened);
     });
     info_->addChild(field);
     info_->child<stage::Widget>("name_plate")->setClickCallback([field](stage::Widget&) { field->edit(); });
 }
 
-void Settings::onNameEdited(TextField& field) {
+void Settings::editTextEventListener(TextField& field, bool keyboardOpened) {
+    if (keyboardOpened) {
+        field.setText("");
+        return;
+    }
     if (field.text().empty()) {
         return;
     }
@@ -180,9 +173,7 @@ void Settings::onNameEdited(TextField& field) {
 }
 
 void Settings::updateInfomation() {
-    info_->child<stage::Sprite>(AvatarTag)->showFrame(stage::format("avatar_%d.png", user().avatar));
-    info_->child<stage::Textual>(NameTag)->setText(shownName());
-    info_->child<stage::Textual>(ChipsTag)->setText(common::titleChipsConfig(user().chip, true));
+    common::showPlayer(*info_, user(), shownName());
 }
 
 void Settings::updateVersionTitle() {

@@ -31,7 +31,7 @@ private:
     stage::Button& button(std::string_view name) const;
     void configButtons();
     void addNameEditText();
-    void onNameEdited(stage::TextField& field);
+    void editTextEventListener(stage::TextField& field, bool keyboardOpened);
 
     void updateInfomation();
     void updateVersionTitle();

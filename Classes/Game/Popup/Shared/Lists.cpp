@@ -29,6 +29,9 @@ stage::Widget* addItem(stage::ListView& list, float heightInLists) {
 }
 
 void placeInItem(stage::Node& item, stage::Node* node, float across) {
+    if (node == nullptr) {
+        return;
+    }
     const auto [width, height] = item.contentSize();
     node->setPosition({across * width, height / 2});
     item.addChild(node);

@@ -20,7 +20,7 @@ stage::ListView* addList(stage::Node& body, ListPlace place);
 /// Appends an empty item as wide as the list, and this many times as high.
 stage::Widget* addItem(stage::ListView& list, float heightInLists);
 
-/// Puts a node into an item, halfway up and at this fraction of its width.
+/// Puts a node into an item, halfway up and at this fraction of its width. Null leaves the item empty.
 void placeInItem(stage::Node& item, stage::Node* node, float across = 0.5f);
 
 } // namespace dizazavaz

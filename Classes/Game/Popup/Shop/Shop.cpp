@@ -2,6 +2,7 @@
 
 #include "Classes/Game/Common/Breadcrumb.hpp"
 #include "Classes/Game/Common/ChipText.hpp"
+#include "Classes/Game/Common/ReadLayout.hpp"
 #include "Classes/Game/Manager/PlayerManager.hpp"
 #include "Classes/Game/Manager/ShopManager.hpp"
 #include "Classes/Game/Manager/SpinnerManager.hpp"
@@ -10,7 +11,6 @@
 #include "Classes/Game/Popup/Shop/ShopRows.hpp"
 #include "Classes/Game/Service/Analytics/TrackHelper.hpp"
 #include "Classes/Game/Service/Language/ILanguageManager.hpp"
-#include "platform/stage/layout/LayoutReader.hpp"
 
 namespace dizazavaz {
 namespace {
@@ -45,19 +45,19 @@ Shop::Shop() {
 
 Shop* Shop::createPopup(Callbacks callbacks, bool centred) {
     breadcrumb();
-    auto* shop = stage::LayoutReader::current().read<Shop>("Shop.ccbi");
-    if (shop != nullptr) {
-        shop->callbacks_ = std::move(callbacks);
+    return readLayout<Shop>("Shop.ccbi", [&](Shop& shop) {
+        shop.callbacks_ = std::move(callbacks);
         if (centred) {
-            configPosition(*shop->child("dialog"));
+            configPosition(*shop.child("dialog"));
         }
-    }
-    return shop;
+    });
 }
 
 void Shop::onNodeLoaded() {
     tabs_.drawListView(*child("dialog"), Shelves);
-    drawRows();
+    drawShopCards();
+    drawShopCoins();
+    drawShopKeys();
     drawPopupWaitting();
     configButtons();
     cbSwitchShop(CardsTab);
@@ -74,25 +74,35 @@ void Shop::onClosed() {
     run(callbacks_.closed);
 }
 
-void Shop::drawRows() {
+void Shop::drawShopCards() {
     for (int index = 0; index < ShopCards::RowCount; ++index) {
         tabs_.addRow(CardsTab, ShopCards::create(index));
     }
-    for (int pack = 0; pack < common::ShopPackCount; ++pack) {
-        auto* coins = ShopCoins::create(pack);
-        wire(coins->getButton(), [this, pack] { cbPurchaseCoins(pack); });
-        tabs_.addRow(CoinsTab, coins);
+}
 
-        auto* keys = ShopKeys::create(pack);
-        wire(keys->getButton(), [this, pack] { cbPurchaseKeys(pack); });
-        tabs_.addRow(KeysTab, keys);
+void Shop::drawShopCoins() {
+    for (int pack = 0; pack < common::ShopPackCount; ++pack) {
+        if (auto* row = ShopCoins::create(pack)) {
+            wire(row->getButton(), [this, pack] { cbPurchaseCoins(pack); });
+            tabs_.addRow(CoinsTab, row);
+        }
+    }
+}
+
+void Shop::drawShopKeys() {
+    for (int pack = 0; pack < common::ShopPackCount; ++pack) {
+        if (auto* row = ShopKeys::create(pack)) {
+            wire(row->getButton(), [this, pack] { buttonPurchaseKeyListenr(pack); });
+            tabs_.addRow(KeysTab, row);
+        }
     }
 }
 
 void Shop::drawPopupWaitting() {
-    auto* waiting = PopupWaitting::createPopup();
-    waiting->setVisible(false);
-    addChild(waiting, popup_z::MessageBox);
+    if (auto* waiting = PopupWaitting::createPopup()) {
+        waiting->setVisible(false);
+        addChild(waiting, popup_z::MessageBox);
+    }
 }
 
 void Shop::configButtons() {
@@ -103,9 +113,21 @@ void Shop::configButtons() {
 }
 
 void Shop::updateInformation() {
-    const auto* players = PlayerManager::getInstance();
-    showAmount(*chip_, common::titleChipsConfig(players->getPlayerData(UserSeat).chip, true));
-    showAmount(*coin_, std::to_string(players->getCoins()));
+    updateChip();
+    updateCoins();
+    updateKey();
+}
+
+void Shop::updateChip() {
+    showAmount(*chip_,
+               common::titleChipsConfig(PlayerManager::getInstance()->getPlayerData(UserSeat).chip, true));
+}
+
+void Shop::updateCoins() {
+    showAmount(*coin_, std::to_string(PlayerManager::getInstance()->getCoins()));
+}
+
+void Shop::updateKey() {
     showAmount(*key_, std::to_string(SpinnerManager::getInstance()->getKey()));
 }
 
@@ -122,7 +144,7 @@ void Shop::cbPurchaseCoins(int pack) {
     updateInformation();
 }
 
-void Shop::cbPurchaseKeys(int pack) {
+void Shop::buttonPurchaseKeyListenr(int pack) {
     breadcrumb();
     if (!ShopManager::getInstance()->purchaseKeys(pack)) {
         PopupConfirm::showOver(*this, languages().getText("store_purchase_key_error"));

@@ -28,14 +28,19 @@ public:
 private:
     void onClosed() override;
 
-    void drawRows();
+    void drawShopCards();
+    void drawShopCoins();
+    void drawShopKeys();
     void drawPopupWaitting();
     void configButtons();
     void updateInformation();
+    void updateChip();
+    void updateCoins();
+    void updateKey();
 
     void cbSwitchShop(int tab);
     void cbPurchaseCoins(int pack);
-    void cbPurchaseKeys(int pack);
+    void buttonPurchaseKeyListenr(int pack);
 
     Callbacks callbacks_;
     TabbedLists tabs_;

@@ -1,14 +1,12 @@
 #include "Classes/Game/Popup/Shop/ShopRows.hpp"
 
 #include "Classes/Game/Common/Preferences.hpp"
+#include "Classes/Game/Common/ReadLayout.hpp"
 #include "Classes/Game/Manager/ShopManager.hpp"
 #include "Classes/Game/Service/Language/ILanguageManager.hpp"
-#include "platform/stage/layout/LayoutReader.hpp"
 
 namespace dizazavaz {
 namespace {
-
-using stage::LayoutReader;
 
 constexpr int FirstStyle = common::CardStyleCount - ShopCards::RowCount;
 constexpr int BackTag = 0;
@@ -23,31 +21,37 @@ void ShopRow::showPack(const char* kind, int index, int amount, const std::strin
 }
 
 ShopCards* ShopCards::create(int index) {
-    auto* row = LayoutReader::current().read<ShopCards>("Shop_Cards.ccbi");
-    const int style = FirstStyle + index;
-    row->body().child<stage::Sprite>(BackTag)->showFrame(stage::format("back_%d.png", style));
-    row->body().child<stage::Sprite>(FaceTag)->showFrame(stage::format("card_%d.png", style));
-    row->showText("title", languages().getText(stage::format("store_card_style_%d", style)));
+    return readLayout<ShopCards>("Shop_Cards.ccbi", [&](const ShopCards& row) {
+        row.configInformation(FirstStyle + index);
+        row.configButtons();
+    });
+}
 
-    stage::Button* button = row->getButton();
+void ShopCards::configInformation(int style) const {
+    body().child<stage::Sprite>(BackTag)->showFrame(stage::format("back_%d.png", style));
+    body().child<stage::Sprite>(FaceTag)->showFrame(stage::format("card_%d.png", style));
+    showText("title", languages().getText(stage::format("store_card_style_%d", style)));
+}
+
+void ShopCards::configButtons() const {
+    stage::Button* button = getButton();
     button->setText(languages().getText("store_bought"));
     button->setTouchable(false);
     button->setBright(false);
-    return row;
 }
 
 ShopCoins* ShopCoins::create(int index) {
-    auto* row = LayoutReader::current().read<ShopCoins>("Shop_Coins.ccbi");
-    row->showPack("coins", index, common::shopSupportGetCoinsByIndex(index),
-                  languages().getText(stage::format("store_price_%d", index)));
-    return row;
+    return readLayout<ShopCoins>("Shop_Coins.ccbi", [&](const ShopCoins& row) {
+        row.showPack("coins", index, common::shopSupportGetCoinsByIndex(index),
+                     languages().getText(stage::format("store_price_%d", index)));
+    });
 }
 
 ShopKeys* ShopKeys::create(int index) {
-    auto* row = LayoutReader::current().read<ShopKeys>("Shop_Keys.ccbi");
-    row->showPack("keys", index, common::shopSupportGetKeysByIndex(index),
-                  std::to_string(common::shopSupportGetCoinsForPurchaseKeysByIndex(index)));
-    return row;
+    return readLayout<ShopKeys>("Shop_Keys.ccbi", [&](const ShopKeys& row) {
+        row.showPack("keys", index, common::shopSupportGetKeysByIndex(index),
+                     std::to_string(common::shopSupportGetCoinsForPurchaseKeysByIndex(index)));
+    });
 }
 
 } // namespace dizazavaz

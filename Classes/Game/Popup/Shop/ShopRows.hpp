@@ -22,6 +22,10 @@ public:
 
     using Creatable::create;
     static ShopCards* create(int index);
+
+private:
+    void configInformation(int style) const;
+    void configButtons() const;
 };
 
 class ShopCoins : public Creatable<ShopCoins, ShopRow> {

@@ -1,11 +1,11 @@
 #include "Classes/Game/Popup/Tutorial/Tutorial.hpp"
 
 #include "Classes/Game/Common/Breadcrumb.hpp"
+#include "Classes/Game/Common/ReadLayout.hpp"
 #include "Classes/Game/Manager/GameManager.hpp"
 #include "Classes/Game/Popup/Tutorial/TutorialRows.hpp"
 #include "Classes/Game/Scene/MainScene/MSComponents/EnterTable.hpp"
 #include "Classes/Game/Service/Language/ILanguageManager.hpp"
-#include "platform/stage/layout/LayoutReader.hpp"
 #include "platform/stage/text/Label.hpp"
 
 namespace dizazavaz {
@@ -58,11 +58,8 @@ Tutorial::Tutorial() {
 
 Tutorial* Tutorial::createPopup(Callback closed) {
     breadcrumb();
-    auto* popup = stage::LayoutReader::current().read<Tutorial>("Tutorial.ccbi");
-    if (popup != nullptr) {
-        popup->setClosedCallback(std::move(closed));
-    }
-    return popup;
+    return readLayout<Tutorial>("Tutorial.ccbi",
+                                [&](Tutorial& popup) { popup.setClosedCallback(std::move(closed)); });
 }
 
 void Tutorial::onNodeLoaded() {
@@ -71,7 +68,7 @@ void Tutorial::onNodeLoaded() {
     drawCardsRank();
     drawRaiseRule();
     configButtons();
-    tabs_.select(RulesTab);
+    cbSwitchTutorial(RulesTab);
 }
 
 void Tutorial::drawRule() {
@@ -102,7 +99,7 @@ void Tutorial::drawRaiseRule() {
 
 void Tutorial::configButtons() {
     for (const Tab tab : {RulesTab, RanksTab, BettingTab}) {
-        wire(tabs_.buttons[tab], [this, tab] { tabs_.select(tab); });
+        wire(tabs_.buttons[tab], [this, tab] { cbSwitchTutorial(tab); });
     }
     wire(play_, cbPlay);
     configResumeBackground(resume_);

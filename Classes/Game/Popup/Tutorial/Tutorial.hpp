@@ -19,6 +19,7 @@ private:
     void drawCardsRank();
     void drawRaiseRule();
     void configButtons();
+    void cbSwitchTutorial(int tab) { tabs_.select(tab); }
 
     TabbedLists tabs_;
     stage::Widget* play_ = nullptr;

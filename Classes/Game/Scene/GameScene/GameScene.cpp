@@ -3,6 +3,8 @@
 #include "Classes/Game/Common/Breadcrumb.hpp"
 #include "Classes/Game/Common/ChipText.hpp"
 #include "Classes/Game/Common/Pausing.hpp"
+#include "Classes/Game/Common/PlayerPlate.hpp"
+#include "Classes/Game/Common/Preferences.hpp"
 #include "Classes/Game/Common/ShortName.hpp"
 #include "Classes/Game/Common/Sounds.hpp"
 #include "Classes/Game/Popup/PopupConfirm/PopupConfirm.hpp"
@@ -68,10 +70,9 @@ void GameScene::onNewGame() {
     game().setGameStatus(PokerGameStatus::Dealing);
     scheduleOnce(GameStartKey, FirstHandDelay, [this] { gameStart(); });
 
-    constexpr auto SessionCount = "KEY_SESSION_COUNT";
     auto& store = stage::SettingsStore::current();
-    store.setInt(SessionCount,
-                 std::min(store.getInt(SessionCount, 1), std::numeric_limits<int>::max() - 1) + 1);
+    store.setInt(common::SessionCountKey,
+                 std::min(store.getInt(common::SessionCountKey, 1), std::numeric_limits<int>::max() - 1) + 1);
     store.flush();
 }
 
@@ -107,10 +108,7 @@ void GameScene::updateAllInformation() {
 }
 
 void GameScene::updateInformation(unsigned seat, const PlayerData& data) {
-    const SeatPanel& panel = seats_[seat];
-    panel.avatar->showFrame(stage::format("avatar_%d.png", data.avatar));
-    panel.name->setText(common::shortNameByBytes(data.name, LongestName));
-    panel.chips->setText(common::titleChipsConfig(data.chip, true));
+    common::showPlayer(*seats_[seat].plate, data, common::shortNameByBytes(data.name, LongestName));
 }
 
 void GameScene::onChangeLanguage() {
@@ -149,14 +147,13 @@ void GameScene::buttonOtherTouchEventListenter(Command command) {
 
 void GameScene::cbSettings() {
     breadcrumb();
-    common::pause(this);
     const Settings::Callbacks callbacks{
         .infoChanged = [this] { updateAllInformation(); },
         .languageChanged = [this] { onChangeLanguage(); },
         .cardStyleChanged = [this] { cbChangeCardsStyle(); },
         .closed = [this] { onSettingsClosed(); },
     };
-    addChild(Settings::createPopup(callbacks, /*centred=*/false), popup_z::Settings);
+    Popup::showPausing(*this, Settings::createPopup(callbacks, /*centred=*/false), popup_z::Settings);
 }
 
 void GameScene::onSettingsClosed() {
@@ -192,10 +189,9 @@ void GameScene::confirmLeaving(const std::function<void()>& leave) {
     if (game().getGameStatus() == PokerGameStatus::Over || !game().isPlayerPlaying(UserSeat)) {
         return leave();
     }
-    common::pause(this);
     const auto stay = [this] { common::resume(this); };
-    PopupConfirm::showOver(*this, languages().getFormat("confirm_back_to_main"),
-                           {.yes = leave, .no = stay, .outside = stay, .back = stay});
+    PopupConfirm::showPausing(*this, languages().getFormat("confirm_back_to_main"),
+                              {.yes = leave, .no = stay, .outside = stay, .back = stay});
 }
 
 void GameScene::showFarewell(const std::string& message) {

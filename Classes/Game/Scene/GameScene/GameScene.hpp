@@ -99,9 +99,8 @@ private:
     /// The parts of a seat's panel.
     struct SeatPanel {
         stage::Node* highlight;
+        stage::Node* plate;
         stage::Sprite* avatar;
-        stage::Textual* name;
-        stage::Textual* chips;
         stage::Node* firstCard;
     };
 

@@ -1,4 +1,5 @@
 #include "Classes/Game/Common/Breadcrumb.hpp"
+#include "Classes/Game/Common/PlayerPlate.hpp"
 #include "Classes/Game/Common/SafeArea.hpp"
 #include "Classes/Game/Scene/GameScene/ChipFly.hpp"
 #include "Classes/Game/Scene/GameScene/GameScene.hpp"
@@ -167,11 +168,10 @@ void GameScene::configNodeInfor() {
     for (unsigned seat = 0; seat < seatCount_; ++seat) {
         Node* panel = super_->child(stage::format("infor_%u", seat));
         panel->setScale(cardScale_);
-        const Node* player = panel->child(2);
+        Node* plate = panel->child(2);
         seats_.push_back({.highlight = panel->child(1),
-                          .avatar = player->child<stage::Sprite>(1),
-                          .name = player->child<stage::Textual>(2),
-                          .chips = player->child<stage::Textual>(3),
+                          .plate = plate,
+                          .avatar = common::avatarOf(*plate),
                           .firstCard = panel->child(3)});
     }
 }

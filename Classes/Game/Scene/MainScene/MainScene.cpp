@@ -1,8 +1,8 @@
 #include "Classes/Game/Scene/MainScene/MainScene.hpp"
 
 #include "Classes/Game/Common/Breadcrumb.hpp"
-#include "Classes/Game/Common/ChipText.hpp"
 #include "Classes/Game/Common/Pausing.hpp"
+#include "Classes/Game/Common/PlayerPlate.hpp"
 #include "Classes/Game/Common/SafeArea.hpp"
 #include "Classes/Game/Common/ShortName.hpp"
 #include "Classes/Game/Manager/AppRateManager.hpp"
@@ -27,11 +27,6 @@ namespace dizazavaz {
 namespace {
 
 namespace act = stage::act;
-
-// The children of the information panel
-constexpr int AvatarTag = 1;
-constexpr int NameTag = 2;
-constexpr int ChipsTag = 3;
 
 constexpr int ResizeAction = 1;
 constexpr std::size_t NameBytes = 10;
@@ -92,10 +87,7 @@ void MainScene::onEnter() {
 void MainScene::updateInfomation() {
     breadcrumb();
     const PlayerData& user = PlayerManager::getInstance()->getPlayerData(UserSeat);
-    info_->child<stage::Sprite>(AvatarTag)->showFrame(stage::format("avatar_%d.png", user.avatar));
-    info_->child<stage::Textual>(NameTag)->setText(common::shortNameByBytes(user.name, NameBytes));
-    info_->child<stage::Textual>(ChipsTag)->setText(
-        common::titleChipsConfig(user.chip, /*withDecimals=*/true));
+    common::showPlayer(*info_, user, common::shortNameByBytes(user.name, NameBytes));
 }
 
 void MainScene::configComponentsLayers() {
@@ -141,9 +133,9 @@ void MainScene::onKeyReleased(stage::KeyEvent& event) {
 void MainScene::confirmExit() {
     breadcrumb();
     const auto stay = [this] { common::resume(this); };
-    common::pause(this);
-    addChild(PopupConfirmExit::createPopup({.yes = cbExit, .no = stay, .outside = stay, .back = stay}),
-             popup_z::MessageBox);
+    Popup::showPausing(
+        *this, PopupConfirmExit::createPopup({.yes = cbExit, .no = stay, .outside = stay, .back = stay}),
+        popup_z::MessageBox);
 }
 
 void MainScene::cbExit() {

@@ -92,7 +92,6 @@ private:
 
     // MainComponentsCommands.cpp: the buttons that stay on the home screen
     void updateInfo() const;
-    void showPopup(Node* popup, int zOrder);
     void toggleSideMenu();
     void cbSettings();
     void cbTutorial();

@@ -2,6 +2,7 @@
 #include "Classes/Game/Common/Breadcrumb.hpp"
 #include "Classes/Game/Common/Links.hpp"
 #include "Classes/Game/Common/Pausing.hpp"
+#include "Classes/Game/Common/Preferences.hpp"
 #include "Classes/Game/Manager/AppRateManager.hpp"
 #include "Classes/Game/Manager/PlayerManager.hpp"
 #include "Classes/Game/Popup/DailyGift/DailyGift.hpp"
@@ -29,30 +30,23 @@ void MainComponents::updateInfo() const {
     }
 }
 
-/// The popup's callbacks must resume the menu.
-void MainComponents::showPopup(Node* popup, int zOrder) {
-    if (popup != nullptr) {
-        common::pause(this);
-        addChild(popup, zOrder);
-    }
-}
-
 void MainComponents::toggleSideMenu() {
     cbMenu(!sideMenuOpen_);
 }
 
 void MainComponents::cbSettings() {
     breadcrumb();
-    showPopup(Settings::createPopup({.infoChanged = [this] { updateInfo(); },
-                                     .languageChanged = [this] { onChangeLanguage(); },
-                                     .closed = [this] { common::resume(this); }},
-                                    /*centred=*/false),
-              popup_z::Settings);
+    Popup::showPausing(*this,
+                       Settings::createPopup({.infoChanged = [this] { updateInfo(); },
+                                              .languageChanged = [this] { onChangeLanguage(); },
+                                              .closed = [this] { common::resume(this); }},
+                                             /*centred=*/false),
+                       popup_z::Settings);
 }
 
 void MainComponents::cbTutorial() {
     breadcrumb();
-    showPopup(Tutorial::createPopup([this] { common::resume(this); }), popup_z::Rules);
+    Popup::showPausing(*this, Tutorial::createPopup([this] { common::resume(this); }), popup_z::Rules);
 }
 
 void MainComponents::cbGift() {
@@ -61,7 +55,7 @@ void MainComponents::cbGift() {
         common::resume(this);
         configButtonGift();
     };
-    showPopup(DailyGift::createPopup(updateInfo_, closed), popup_z::DailyGift);
+    Popup::showPausing(*this, DailyGift::createPopup(updateInfo_, closed), popup_z::DailyGift);
 }
 
 void MainComponents::cbTask() {
@@ -70,7 +64,7 @@ void MainComponents::cbTask() {
         common::resume(this);
         configButtonTask();
     };
-    showPopup(DailyTask::createPopup(updateInfo_, closed), popup_z::DailyTask);
+    Popup::showPausing(*this, DailyTask::createPopup(updateInfo_, closed), popup_z::DailyTask);
 }
 
 void MainComponents::cbShop() {
@@ -79,7 +73,8 @@ void MainComponents::cbShop() {
         updateInfo();
         common::resume(this);
     };
-    showPopup(
+    Popup::showPausing(
+        *this,
         Shop::createPopup({.closed = closed, .closing = [this] { common::resume(this); }}, /*centred=*/false),
         popup_z::Shop);
 }
@@ -108,7 +103,7 @@ void MainComponents::cbLeaderbroad() {
     }
     qo::core::noAwait(leaderboard->logIn());
     auto& store = stage::SettingsStore::current();
-    store.setBool("KEY_AUTO_LOGIN", true);
+    store.setBool(common::AutoLoginKey, true);
     store.flush();
 }
 

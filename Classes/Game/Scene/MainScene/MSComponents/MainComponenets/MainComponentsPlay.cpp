@@ -83,8 +83,7 @@ void MainComponents::confirmContinueLastGame() {
         buttonsEnabled_ = true;
         common::resume(this);
     };
-    common::pause(this);
-    PopupConfirm::showOver(
+    PopupConfirm::showPausing(
         *this, languages().getFormat("confirm_continue_game"),
         {.yes = [this] { continueLastGame(); }, .no = abandon, .outside = postpone, .back = postpone});
 }

@@ -41,7 +41,7 @@ PrizeList prizeList(bool jackpot) {
     return prizes;
 }
 
-std::size_t drawPrizeId(const PrizeList& prizes) {
+std::size_t getRandomPrizeId(const PrizeList& prizes) {
     int ticket = engine::core::Random::integer(0, totalWeight(prizes) - 1);
     std::size_t id = 0;
     while (ticket >= prizes[id].weight) {

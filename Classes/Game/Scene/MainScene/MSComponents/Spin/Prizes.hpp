@@ -19,7 +19,7 @@ using PrizeList = std::array<Prize, PrizeCount>;
 PrizeList prizeList(bool jackpot);
 
 /// Draws an index by weight.
-std::size_t drawPrizeId(const PrizeList& prizes);
+std::size_t getRandomPrizeId(const PrizeList& prizes);
 
 /// The size at which a number of so many digits fits a cell.
 constexpr float getFontSizeBySize(std::size_t digits) {

@@ -1,6 +1,7 @@
 #include "Classes/Game/Scene/MainScene/MSComponents/Spin/Spin.hpp"
 
 #include "Classes/Game/Common/Breadcrumb.hpp"
+#include "Classes/Game/Common/Keyboard.hpp"
 #include "Classes/Game/Popup/PopupConfirm/PopupConfirm.hpp"
 #include "Classes/Game/Service/Ads/AdComponents.hpp"
 #include "Classes/Game/Service/Ads/AdsInterface.hpp"
@@ -27,8 +28,22 @@ constexpr float ClosedScale = 0.35f;
 
 constexpr std::uint8_t BackdropOpacity = 150;
 constexpr int MostKeysPictured = 5;
-constexpr stage::Color Yellow{255, 255, 0};
-constexpr stage::Color Red{255, 0, 0};
+
+stage::ActionPtr springTo(stage::Vec2 place, float scale) {
+    constexpr stage::Easing Spring = stage::ease::elasticOut(1.7f);
+    return act::together({act::moveTo(MoveSeconds, place, Spring), act::scaleTo(MoveSeconds, scale, Spring)});
+}
+
+/// What surrounds the open strip appears once the strip has arrived.
+void showControl(stage::Node& control, bool shown, std::uint8_t opacity = stage::Opaque) {
+    control.setVisible(shown);
+    if (shown) {
+        control.stopAllActions();
+        control.setScale(1);
+        control.setOpacity(0);
+        control.runAction(act::after(MoveSeconds, act::fadeTo(0.2f, opacity)));
+    }
+}
 
 stage::Node* roundClip(float radius) {
     constexpr int Segments = 32;
@@ -72,15 +87,12 @@ bool Spin::init() {
 
 void Spin::onNodeLoaded() {
     breadcrumb();
-    prizes_ = prizeList(spinner().canSpinJackpot());
+    configPrizeList(spinner().canSpinJackpot());
     drawPrize(*drawClippingNode());
     configButtons();
     configConfirm();
     configTouches();
-    for (Node* group : {wheel_, windowHolder_, noKeyPanel_, jackpotBanner_, keyGroup_}) {
-        group->setCascadesOpacity(true);
-    }
-    jackpotBanner_->setOpacity(0);
+    configPrizeValues();
     movePrizeNodes(-CellHeight / 2);
     keyUpdate();
     schedule("sticks", stage::Timing::everyFrame(), [this](float) { updateStick(); });
@@ -143,10 +155,17 @@ void Spin::configConfirm() {
     clip->addChild(noKeyMessage_, FrontZ);
 }
 
+void Spin::configPrizeValues() {
+    for (Node* group : {wheel_, windowHolder_, noKeyPanel_, jackpotBanner_, keyGroup_}) {
+        group->setCascadesOpacity(true);
+    }
+    jackpotBanner_->setOpacity(0);
+}
+
 void Spin::configTouches() {
     auto* touches = stage::make<stage::TouchListener>();
-    touches->began = [this](const stage::Touch&) { return isReady() && !noKeyPanel_->isVisible(); };
-    touches->moved = [this](const stage::Touch& touch) { movePrizeNodes(touch.delta().y); };
+    touches->began = [this](const stage::Touch&) { return configOnnTouchBegan(); };
+    touches->moved = [this](const stage::Touch& touch) { configOnTouchMoving(touch); };
     touches->ended = [this](const stage::Touch& touch) { configOnTouchEnded(touch); };
     addListener(touches);
 }
@@ -157,9 +176,9 @@ void Spin::onOpen() {
     setVisible(true);
     checkAndConfigJackPot();
     setKeyboardEnabled(true);
-    setParentKeyboardEnabled(false);
+    common::setParentKeyboardEnabled(*this, false);
     cancleMainEffect();
-    moveAndScaleTo({}, 1);
+    moveToOpen();
     keyUpdate();
     showControls(true);
     ServiceUtils::getAds()->hideBannerAd();
@@ -176,9 +195,9 @@ void Spin::onClose() {
     startMainEffect();
     showControls(false);
     noKeyPanel_->setVisible(false);
-    moveAndScaleTo(parent()->contentSize().at(ClosedPlace), ClosedScale);
+    moveToClose();
     setKeyboardEnabled(false);
-    runAction(act::after(0.1f, [this] { setParentKeyboardEnabled(true); }));
+    runAction(act::after(0.1f, [this] { common::setParentKeyboardEnabled(*this, true); }));
     if (resume_) {
         resume_();
     }
@@ -191,37 +210,26 @@ void Spin::onKeyReleased(stage::KeyEvent& event) {
     }
 }
 
-/// What surrounds the open strip appears once the strip has arrived.
 void Spin::showControls(bool shown) {
-    for (Node* control : std::initializer_list<Node*>{backButton_, backdrop_, keyGroup_, hint_}) {
-        control->setVisible(shown);
-        if (shown) {
-            control->stopAllActions();
-            control->setScale(1);
-            control->setOpacity(0);
-            control->runAction(act::after(
-                MoveSeconds, act::fadeTo(0.2f, control == backdrop_ ? BackdropOpacity : stage::Opaque)));
-        }
-    }
+    showControl(*backButton_, shown);
+    showControl(*backdrop_, shown, BackdropOpacity);
+    showControl(*keyGroup_, shown);
+    showControl(*hint_, shown);
 }
 
-void Spin::moveAndScaleTo(stage::Vec2 place, float scale) {
-    constexpr stage::Easing Spring = stage::ease::elasticOut(1.7f);
-    runAction(
-        act::together({act::moveTo(MoveSeconds, place, Spring), act::scaleTo(MoveSeconds, scale, Spring)}));
+void Spin::moveToOpen() {
+    runAction(springTo({}, 1));
 }
 
-void Spin::setParentKeyboardEnabled(bool enabled) {
-    if (auto* menu = dynamic_cast<Layer*>(parent())) {
-        menu->setKeyboardEnabled(enabled);
-    }
+void Spin::moveToClose() {
+    runAction(springTo(parent()->contentSize().at(ClosedPlace), ClosedScale));
 }
 
 void Spin::keyUpdate() {
     const int keys = spinner().getKey();
     keyPicture_->showFrame(stage::format("keys_%d.png", std::clamp(keys, 1, MostKeysPictured)));
     keyCount_->setText(std::to_string(keys));
-    keyCount_->label().setTextColor(keys > 0 ? Yellow : Red);
+    keyCount_->label().setTextColor(keys > 0 ? stage::color::Yellow : stage::color::Red);
 }
 
 void Spin::noKey() {

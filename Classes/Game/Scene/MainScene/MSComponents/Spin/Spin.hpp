@@ -55,17 +55,19 @@ private:
 
     // Spin.cpp: set-up, opening, closing and the keys
     void onKeyReleased(stage::KeyEvent& event) override;
+    void configPrizeList(bool jackpot) { prizes_ = prizeList(jackpot); }
     Node* drawClippingNode();
     void drawPrize(Node& window);
     static stage::Sprite* drawPrizeBackground();
     static stage::BitmapLabel* drawPrizeNumber(int value);
     void configButtons();
     void configConfirm();
+    void configPrizeValues();
     void configTouches();
     void onClose();
     void showControls(bool shown);
-    void moveAndScaleTo(stage::Vec2 place, float scale);
-    void setParentKeyboardEnabled(bool enabled);
+    void moveToOpen();
+    void moveToClose();
     void keyUpdate();
     void noKey();
     void cbFreeKey();
@@ -76,6 +78,8 @@ private:
     void mainEffect();
     void cancleMainEffect();
     static stage::ActionPtr blinkTwice();
+    bool configOnnTouchBegan() const;
+    void configOnTouchMoving(const stage::Touch& touch);
     void configOnTouchEnded(const stage::Touch& touch);
     bool isContain(stage::Vec2 location) const;
     void startSpin(int direction);

@@ -63,6 +63,14 @@ stage::ActionPtr Spin::blinkTwice() {
     return act::sequence({act::fadeIn(0.25f), act::fadeOut(0.25f), act::fadeIn(0.25f), act::fadeOut(0.25f)});
 }
 
+bool Spin::configOnnTouchBegan() const {
+    return isReady() && !noKeyPanel_->isVisible();
+}
+
+void Spin::configOnTouchMoving(const stage::Touch& touch) {
+    movePrizeNodes(touch.delta().y);
+}
+
 void Spin::configOnTouchEnded(const stage::Touch& touch) {
     breadcrumb();
     // The back key may have closed the strip under the finger.
@@ -89,7 +97,7 @@ std::size_t Spin::getCurrentPrizeId() const {
 void Spin::startSpin(int direction) {
     state_ = State::Spinning;
     direction_ = direction;
-    speed_ = speedFor(distanceTo(drawPrizeId(prizes_)), StepSeconds);
+    speed_ = speedFor(distanceTo(getRandomPrizeId(prizes_)), StepSeconds);
     revealPending_ = true;
     winning(true);
     hint_->setVisible(false);

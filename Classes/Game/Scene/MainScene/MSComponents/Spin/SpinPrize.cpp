@@ -109,7 +109,7 @@ void Spin::checkAndConfigJackPot() {
     }
     state_ = State::ChangingPrizes;
     jackpotMode_ = !jackpotMode_;
-    prizes_ = prizeList(jackpotMode_);
+    configPrizeList(jackpotMode_);
     configSpritesJackPot();
     configPrizeLabelJackPot();
     runAction(act::after(2 * DipSeconds + CountingSeconds, [this] { state_ = State::Ready; }));

@@ -2,6 +2,7 @@
 
 #include "Classes/Game/Common/Breadcrumb.hpp"
 #include "Classes/Game/Common/ChipText.hpp"
+#include "Classes/Game/Common/Keyboard.hpp"
 #include "Classes/Game/Common/Pausing.hpp"
 #include "Classes/Game/Common/Sounds.hpp"
 #include "Classes/Game/Manager/GameManager.hpp"
@@ -182,9 +183,7 @@ void Tournaments::onVisible(bool shown) {
 
 void Tournaments::onKeyReleaseConfig(bool shown) {
     setKeyboardEnabled(shown);
-    if (auto* home = dynamic_cast<Layer*>(parent())) {
-        home->setKeyboardEnabled(!shown);
-    }
+    common::setParentKeyboardEnabled(*this, !shown);
 }
 
 void Tournaments::scheduleFirstTime() {
