@@ -8,8 +8,9 @@ from PIL import Image
 from bake import BakeError, raster
 
 MARGIN = 8
-# Powers of two, because OpenGL ES 2 has mipmaps for no other sizes.
-SIDES = [32, 64, 128, 256, 512, 1024, 2048]
+LONGEST_SIDE = 2048
+# Sides are multiples of this, so that every mipmap that is ever shown halves exactly.
+GRID = 64
 
 
 def picture(frames):
@@ -36,12 +37,15 @@ def font_description(header, metrics, frames):
 def _pack(frames):
     """The smallest sheet that holds the frames, and each one's (x, y, width, height) on it."""
     sizes = {name: raster.decode(png).size for name, png in frames.items()}
-    candidates = [(width, height) for width in SIDES for height in SIDES]
-    for candidate in sorted(candidates, key=lambda size: (size[0] * size[1], max(size))):
-        rects = _place(sizes, *candidate)
+    sheets = []
+    for width in range(GRID, LONGEST_SIDE + 1, GRID):
+        rects = _place(sizes, width, LONGEST_SIDE)
         if rects is not None:
-            return candidate, rects
-    raise BakeError(f"the frames do not fit {SIDES[-1]} x {SIDES[-1]} pixels; move some to another sheet")
+            bottom = max((y + height + MARGIN for _, y, _, height in rects.values()), default=GRID)
+            sheets.append(((width, -(-bottom // GRID) * GRID), rects))
+    if not sheets:
+        raise BakeError(f"the frames do not fit {LONGEST_SIDE} x {LONGEST_SIDE} pixels; move some to another sheet")
+    return min(sheets, key=lambda sheet: (sheet[0][0] * sheet[0][1], max(sheet[0])))
 
 
 def _place(sizes, sheet_width, sheet_height):

@@ -58,6 +58,7 @@ void memoryAtTheTable(benchmark::State& state) {
         const TempFolder data;
         const RealGame game(data, {"--log", "debug"});
         game.sitDownAsNewcomer(display);
+        game.foldAndWatch(display); // By the end of a hand, every picture of the table has been loaded.
         report(state, "MB", empty, game.megabytes());
         state.counters["peak on the way MB"] = game.peakMegabytes();
     }

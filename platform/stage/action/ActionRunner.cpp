@@ -18,7 +18,7 @@ ActionRunner::~ActionRunner() {
 }
 
 void ActionRunner::advance(float seconds) {
-    // By index, because a callback may start further actions.
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, because a callback may start further actions.
     for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
         RunningAction& running = *running_[i];
         TimeSlice slice{seconds, running};

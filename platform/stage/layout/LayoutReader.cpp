@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ranges>
+
 namespace stage {
 namespace {
 
@@ -115,7 +117,7 @@ private:
         }
         const Size container = parent != nullptr ? parent->contentSize() : visibleSize();
         for (const auto& [key, value] : description.items()) {
-            attempt(file, className + "." + key, [&] {
+            attempt(file, format("%s.%s", className.c_str(), key.c_str()), [&] {
                 if (isProperty(key) && !loader->setProperty(*node, key, {value, container, owners_})) {
                     throw std::invalid_argument("no such property");
                 }
@@ -147,8 +149,8 @@ private:
     }
 
     void bind(const std::string& name, Node& member) {
-        for (auto owner = owners_.rbegin(); owner != owners_.rend(); ++owner) {
-            auto* assigner = dynamic_cast<MemberAssigner*>(*owner);
+        for (Node* owner : std::views::reverse(owners_)) {
+            auto* assigner = dynamic_cast<MemberAssigner*>(owner);
             if (assigner != nullptr && assigner->assignMember(name, member)) {
                 return;
             }

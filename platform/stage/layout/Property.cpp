@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <ranges>
 
 namespace stage {
 namespace {
@@ -120,8 +121,8 @@ SpriteFrame* Property::frame() const {
 
 Selector Property::selector() const {
     const std::string name = text();
-    for (auto owner = owners_.rbegin(); owner != owners_.rend(); ++owner) {
-        if (auto* resolver = dynamic_cast<SelectorResolver*>(*owner)) {
+    for (Node* owner : std::views::reverse(owners_)) {
+        if (auto* resolver = dynamic_cast<SelectorResolver*>(owner)) {
             if (Selector found = resolver->resolveSelector(name)) {
                 return found;
             }

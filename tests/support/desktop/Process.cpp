@@ -49,7 +49,7 @@ pid_t spawn(Process::Words command, const std::filesystem::path& output,
 } // namespace
 
 void await(const std::string& what, const std::function<bool()>& holds) {
-    const auto deadline = std::chrono::steady_clock::now() + 2min;
+    const auto deadline = std::chrono::steady_clock::now() + 5min;
     while (!holds()) {
         if (std::chrono::steady_clock::now() > deadline) {
             throw std::runtime_error("Waited in vain for " + what);

@@ -14,6 +14,8 @@ constexpr stage::Vec2 NoButton{0.38f, 0.32f};
 constexpr stage::Vec2 YesButton{0.62f, 0.32f};
 constexpr stage::Vec2 PlayButton{0.5f, 0.42f};
 constexpr stage::Vec2 ChosenTournament{0.4f, 0.45f};
+constexpr stage::Vec2 FirstHoleCard{0.4f, 0.5f};
+constexpr stage::Vec2 FoldButton{0.07f, 0.06f};
 
 Process::Words commandLine(const TempFolder& data, const Process::Words& options,
                            const Process::Words& variables) {
@@ -58,6 +60,12 @@ void RealGame::sitDownAsNewcomer(const VirtualDisplay& display) const {
     tryUntil("Tournaments::onVisible", [&] { display.click(PlayButton); });
     tryUntil("Tournaments::openGameScene", [&] { display.click(ChosenTournament); });
     awaitLog("GameScene::openCard");
+}
+
+void RealGame::foldAndWatch(const VirtualDisplay& display) const {
+    tryUntil("GameScene::actionsCardAfterChoice", [&] { display.click(FirstHoleCard); });
+    tryUntil("GameScene::cbBet", [&] { display.click(FoldButton); });
+    awaitLog("GameScene::onEndGame");
 }
 
 void RealGame::continueSavedHand(const VirtualDisplay& display) const {

@@ -24,6 +24,9 @@ public:
     /// From a first launch: declines the tutorial, picks a stake and waits until the cards are dealt.
     void sitDownAsNewcomer(const VirtualDisplay& display) const;
 
+    /// From the choice of the hole card to the offer of a replay.
+    void foldAndWatch(const VirtualDisplay& display) const;
+
     /// From a later launch: presses Play and accepts the saved hand.
     void continueSavedHand(const VirtualDisplay& display) const;
 };

@@ -11,7 +11,7 @@ namespace act = stage::act;
 void GameScene::onResumeLastGame() {
     breadcrumb();
     const auto& dealer = engine::poker::PokerCardsManager::getInstance()->getMetaDataForRead();
-    const auto userCards = static_cast<unsigned>(dealer.seats[UserSeat].getCards(true).getSize());
+    const auto userCards = dealer.seats[UserSeat].getCards(true).getSize();
     // The count of shown hole cards starts again with every turn, so it says nothing after turn 0.
     holeCardChosen_ = game().getTurn() > 0 || game().getCountOpen() > 0;
     loadGame_DrawCards();

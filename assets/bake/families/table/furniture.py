@@ -28,16 +28,17 @@ def declare(plan):
 
 
 def room():
+    """The top left quarter, which the table mirrors into the other three."""
     width, height = 512, 256
     weave = svg.path(
         "M12 0L24 12L12 24L0 12Z", fill="none", stroke="#7fa3c9", stroke_opacity=0.1, stroke_width=0.5
     )
     motif = svg.place(12, 12, svg.around(4, svg.suit("spade", 0, -2.7, 4.4)), fill=palette.GOLD, opacity=0.09)
     return svg.document(
-        width,
-        height,
+        width // 2,
+        height // 2,
         svg.tag(
-            "pattern", weave, motif, id="carpet", width=24, height=24, x=4, patternUnits="userSpaceOnUse"
+            "pattern", weave, motif, id="carpet", width=24, height=24, x=4, y=8, patternUnits="userSpaceOnUse"
         ),
         svg.radial("lamp", (0.35, palette.ROOM[1], 0), (1, palette.ROOM[1], 0.92), r=0.68),
         svg.rect(0, 0, width, height, fill=palette.lighter(palette.ROOM[0], 0.03)),
