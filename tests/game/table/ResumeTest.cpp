@@ -23,10 +23,10 @@ protected:
     }
 
     /// What a save would store in each frame of one hand, without the frames in which nothing changed.
-    std::vector<Keys> savesOfAHand() {
+    std::vector<Keys> savesOfAHand(ChipType stake) {
         std::vector<Keys> saves;
         std::tuple<HandState, PlayerMetaData, engine::poker::PokerMetaData> last;
-        user.sitDown();
+        user.sitDown(stake);
         user.playUntil([&] {
             const std::tuple state(game().getHandState(), records(), dealer());
             if (std::exchange(last, state) != state && !isOver()) {
@@ -39,10 +39,22 @@ protected:
     }
 };
 
-TEST_F(ResumedHand, SavedInAnyFrameEndsWithFiveCardsEachAndEveryChip) {
+/// The button that the user taps whenever it is offered, and the stake.
+using Manner = std::pair<std::string, ChipType>;
+class AnyResumedHand : public ResumedHand, public testing::WithParamInterface<Manner> {};
+
+// The last stake leaves the user all in early.
+INSTANTIATE_TEST_SUITE_P(Manners, AnyResumedHand,
+                         testing::Values(Manner{"btnnotpush", 10}, Manner{"btnpushquarter", 100},
+                                         Manner{"btnpushall", 1'000'000}));
+
+TEST_P(AnyResumedHand, SavedInAnyFrameEndsWithFiveCardsEachAndEveryChip) {
+    const auto& [button, stake] = GetParam();
+    reseed(static_cast<std::uint32_t>(stake));
+    user.preferred.insert(user.preferred.begin(), button);
     std::vector<Keys> saves;
     do {
-        saves = savesOfAHand();
+        saves = savesOfAHand(stake);
     } while (game().isGameOver());
     const ChipType chips = chipsAtTable();
 
