@@ -4,6 +4,7 @@
 #include "qo/core/jni/JniUtils.hpp"
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <mutex>
 #include <stdexcept>
@@ -33,6 +34,10 @@ JavaVMOption option(const char* text, void* extra = nullptr) {
 }
 
 JavaVM* startVm() {
+    // The VM needs these for itself, and with the option below it would leave them to a sanitizer.
+    for (const int fault : {SIGSEGV, SIGBUS, SIGFPE}) {
+        std::signal(fault, SIG_DFL);
+    }
     std::array options{
         option("vfprintf", reinterpret_cast<void*>(&printForVm)),
         option("-Djava.class.path=" LIBRARY_FOLDER "/host.jar:" LIBRARY_FOLDER "/scripted_host.jar"),
