@@ -50,6 +50,17 @@ TEST(SeededPlayer, FindsNoFaultInAShortStretchThatReachesEveryScreen) {
     }
 }
 
+// Chance seldom has a start fall into a time of bad replies.
+TEST(SeededPlayer, GetsToPlayAfterAStartOnMalformedOrLateReplies) {
+    for (const Answer& answer : {Answer::reply("{"), Answer::reply("[1, 2]"), Answer::reply("").late()}) {
+        SeededPlayer player(5);
+        for (const char* pattern : {"Platform_*", "Firebase*", "Play*", "AdMob*"}) {
+            player.host.answer(pattern, answer);
+        }
+        EXPECT_NO_THROW((player.open(), player.finishHand())) << *answer.text;
+    }
+}
+
 TEST(SeededPlayer, PlaysTheSameGameFromTheSameSeed) {
     const Tally first = play(4, 5);
     EXPECT_EQ(play(4, 5), first);

@@ -108,9 +108,13 @@ void SeededPlayer::wait(float seconds) {
 void SeededPlayer::open() {
     startedCalm_ = hostIsCalm_;
     start();
-    for (const double limit = secondsPlayed_ + 60; find<MainScene>() == nullptr; step(frameSeconds)) {
-        if (secondsPlayed_ > limit) {
+    for (const double began = secondsPlayed_; find<MainScene>() == nullptr; step(frameSeconds)) {
+        if (secondsPlayed_ > began + 60) {
             throw std::runtime_error("The menu did not come");
+        }
+        // The start waits for some of the Java side's answers, however late they are.
+        if (secondsPlayed_ > began + 5) {
+            host.release();
         }
     }
     refereed_ = true;

@@ -178,7 +178,7 @@ void SeededPlayer::spoilReplies() {
     hostIsCalm_ = false;
     const std::string pattern = SpoiledReplies[below(SpoiledReplies.size())];
     note("spoil " + pattern);
-    host.answer(pattern, oneIn(4) ? Answer::none() : Answer::reply(junk()));
+    host.answer(pattern, oneIn(4) ? Answer::reply("").late() : Answer::reply(junk()));
 }
 
 void SeededPlayer::sendStrayEvent() {
