@@ -121,8 +121,8 @@ std::optional<Size> Button::naturalSize() const {
     if (images_.back() == nullptr || !hasPicture(Look::Normal)) {
         return std::nullopt;
     }
-    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the size that was set, which the widget's would ask us
-    // for.
+    // The size that was set: the widget's own would ask this function.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     if (isSliced() && Node::contentSize() != Size{}) {
         return std::nullopt;
     }
