@@ -43,6 +43,20 @@ TEST_F(Table, HandAfterHandEndsWithOneWinnerWhoIsPaidAndSaved) {
     EXPECT_EQ(committed().at("KEY_SESSION_COUNT"), "2");
 }
 
+TEST_F(Table, TheEndOfAHandSendsOneEventAndTheScoreBeforeThePotIsPaid) {
+    host.answer("PlayBridgeIsLoggedIn", "true");
+    user.sitDown();
+    host.takeTraffic();
+    user.playUntil([] { return game().getWinnerCurrentGame() != NoSeat; });
+    const std::string score = std::to_string(records().seats[UserSeat].chip);
+    user.playUntil(TablePlayer::isReplayOffered);
+
+    EXPECT_THAT(host.takeTexts("PlayBridgeSubmitScore"),
+                testing::ElementsAre(testing::EndsWith(":" + score + "}")));
+    EXPECT_THAT(host.takeTexts("FirebaseAnalyticsBridgeLogEvent"),
+                testing::ElementsAre(testing::HasSubstr(R"("category":"Scene Game")")));
+}
+
 TEST_F(Table, TheTappedHoleCardStaysHiddenAndLiesFirst) {
     for (const unsigned kept : {0u, 1u}) {
         user.sitDown();
