@@ -4,6 +4,7 @@
 
 #include "Classes/App/LauchScene.hpp"
 #include "Classes/Game/Manager/GameManager.hpp"
+#include "Classes/Game/Popup/PopupWaitting/PopupWaitting.hpp"
 #include "tests/support/game/AdScript.hpp"
 #include "tests/support/game/TablePlayer.hpp"
 
@@ -38,6 +39,8 @@ public:
         sideMenu();
         spin();
         table();
+        jackpot();
+        waitingOverlay();
         for (const std::string& report : takeReports()) {
             throw std::runtime_error(report);
         }
@@ -158,6 +161,25 @@ private:
             [] { return GameManager::getInstance()->getGameStatus() == dizazavaz::PokerGameStatus::Over; });
         shoot("showdown", 2);
         shoot("replay", 2.5f);
+    }
+
+    void jackpot() {
+        quit();
+        store({{"KEY_KEY", "1"}, {"KEY_SPIN_COMPLETED", "4"}});
+        launchToMenu();
+        tap("btn_spin");
+        advance(1);
+        tap(scene().contentSize().center());
+        player_.playUntil([this] { return committed().at("KEY_KEY") == "0"; });
+        shoot("jackpot-count", 3.5f);
+        shoot("jackpot", 4);
+        back();
+    }
+
+    /// The shop keeps it hidden, so no tap leads to it.
+    void waitingOverlay() {
+        scene().addChild(dizazavaz::PopupWaitting::createPopup());
+        shoot("waiting");
     }
 
     std::filesystem::path folder_;

@@ -90,6 +90,7 @@ void GameScene::cbBet(PokerOperation operation) {
     breadcrumb();
     clockRunning_ = false;
     game().doOperation(UserSeat, operation);
+    static_assert(static_cast<int>(TaskOperation::Fold) == codeOf(PokerOperation::Fold));
     DailyTaskManager::getInstance()->doOperation(static_cast<TaskOperation>(operation));
     afterBetOperation(UserSeat, operation);
     disableAllButton();
