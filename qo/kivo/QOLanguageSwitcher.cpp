@@ -1,12 +1,15 @@
 #include "qo/kivo/QOLanguageSwitcher.hpp"
 
 #include "platform/stage/base/Log.hpp"
+#include "qo/core/ScopeGuard.hpp"
 
 namespace qo::language {
 
 void Switcher::changeLanguage(const Language& language) {
     stage::check(!changing_);
     changing_ = true;
+    // An observer that throws must not leave every later one refused.
+    const core::ScopeGuard changed([this] { changing_ = false; });
     current_ = language;
     // Adding or removing an observer meanwhile is misuse, but must do no harm.
     for (const auto& [id, observer] : std::map(observers_)) {
@@ -14,7 +17,6 @@ void Switcher::changeLanguage(const Language& language) {
             observer(language);
         }
     }
-    changing_ = false;
 }
 
 const Formatter& Switcher::getFormatter(const Language& language, const std::string& key) const {

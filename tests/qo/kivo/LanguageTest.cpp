@@ -69,6 +69,18 @@ TEST_F(LanguageTest, ObserversAreCalledInTextOrderUnlessRemovedMeanwhile) {
     EXPECT_THAT(assertions(), SizeIs(1));
 }
 
+TEST_F(LanguageTest, AnObserverThatThrowsEndsTheChangeAndLeavesNoChangeUnderWay) {
+    switcher.addObserver("a", [](const Language&) { throw std::runtime_error("no room"); });
+    EXPECT_THROW(switcher.changeLanguage(Language::Vietnamese), std::runtime_error);
+    EXPECT_EQ(switcher.getCurrentLanguage(), Language::Vietnamese);
+
+    EXPECT_TRUE(switcher.removeObserver("a"));
+    EXPECT_TRUE(switcher.addObserver("b", [this](const Language& now) { seen.push_back(now.getCode()); }));
+    switcher.changeLanguage(Language::English);
+    EXPECT_THAT(seen, ElementsAre("en"));
+    EXPECT_THAT(assertions(), SizeIs(0));
+}
+
 TEST_F(LanguageTest, ADelegateShowsItsTextOnceItHasArgumentsAndUntilItIsGone) {
     {
         Delegate delegate;
