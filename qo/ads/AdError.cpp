@@ -1,5 +1,7 @@
 #include "qo/ads/AdError.hpp"
 
+#include "qo/core/JsonNumber.hpp"
+
 #include <nlohmann/json.hpp>
 
 namespace qo::ads {
@@ -7,7 +9,7 @@ namespace qo::ads {
 AdError AdError::read(const std::string& text, const core::ILogger& logger) {
     try {
         const auto json = nlohmann::json::parse(text);
-        return {json.at("code").get<std::int32_t>(), json.at("message").get<std::string>()};
+        return {core::readWholeNumber(json, "code"), json.at("message").get<std::string>()};
     } catch (const nlohmann::json::exception& error) {
         logger.error("%s: unreadable event: %s", __PRETTY_FUNCTION__, error.what());
         return {0, text};

@@ -12,8 +12,9 @@ struct AdError {
     std::int32_t code = 0;
     std::string message;
 
-    /// Reads {"code": integer, "message": text}. A failure that cannot be read is a failure all the same,
-    /// and somebody is waiting for it: it is logged, and becomes code 0 with the text as its message.
+    /// Reads {"code": integer, "message": text}; a code that is not a 32-bit number makes it unreadable. A
+    /// failure that cannot be read is a failure all the same, and somebody is waiting for it: it is logged,
+    /// and becomes code 0 with the text as its message.
     static AdError read(const std::string& text, const core::ILogger& logger);
 };
 

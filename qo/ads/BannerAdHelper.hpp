@@ -7,7 +7,8 @@
 namespace qo::ads {
 
 /// Keeps a banner's geometry, in pixels from the top left, and pushes it to the Java side, which knows of no
-/// anchor. The anchored point stays where it is when the anchor or the size changes.
+/// anchor. The anchored point stays where it is when the anchor or the size changes. What it sends is in
+/// whole pixels, held within 32 bits; a value that is not a number is reported and changes nothing.
 class BannerAdHelper {
 public:
     using Pair = IBannerAd::Pair;

@@ -4,6 +4,7 @@
 #include "qo/ads/DefaultFullScreenAd.hpp"
 #include "qo/ads/GuardedBannerAd.hpp"
 #include "qo/ads/GuardedFullScreenAd.hpp"
+#include "qo/core/JsonNumber.hpp"
 #include "qo/core/Text.hpp"
 
 #include <nlohmann/json.hpp>
@@ -41,7 +42,7 @@ std::shared_ptr<Interface> DefaultAdBridge::obtain(const std::string& adId, cons
 
 std::pair<std::int32_t, std::int32_t> DefaultAdBridge::getBannerAdSize(std::int32_t sizeCode) const {
     const json size = json::parse(channel_.call("GetBannerAdSize", std::to_string(sizeCode)));
-    return {size.at("width").get<std::int32_t>(), size.at("height").get<std::int32_t>()};
+    return {core::readWholeNumber(size, "width"), core::readWholeNumber(size, "height")};
 }
 
 std::shared_ptr<IBannerAd> DefaultAdBridge::obtainBannerAd(const std::string& adId, std::int32_t sizeCode) {

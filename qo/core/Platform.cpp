@@ -1,6 +1,7 @@
 #include "qo/core/Platform.hpp"
 
 #include "qo/core/IMessageBridge.hpp"
+#include "qo/core/JsonNumber.hpp"
 #include "qo/core/Text.hpp"
 
 #include <nlohmann/json.hpp>
@@ -18,7 +19,7 @@ std::string tagOf(const char* operation) {
 
 Platform::Size parseSize(const std::string& reply) {
     const json size = json::parse(reply);
-    return {size.at("width").get<std::int32_t>(), size.at("height").get<std::int32_t>()};
+    return {readWholeNumber(size, "width"), readWholeNumber(size, "height")};
 }
 
 InstallReferrer parseReferrer(const std::string& raw) {
@@ -105,7 +106,7 @@ Platform::Size Platform::getScreenSize() {
 
 SafeInset Platform::getSafeInset() {
     const json inset = json::parse(call("getSafeInset"));
-    const auto side = [&](const char* name) { return inset.at(name).get<std::int32_t>(); };
+    const auto side = [&](const char* name) { return readWholeNumber(inset, name); };
     return {side("left"), side("right"), side("top"), side("bottom")};
 }
 

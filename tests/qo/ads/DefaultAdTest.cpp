@@ -149,6 +149,22 @@ TEST_F(DefaultAds, ABannerKeepsItsAnchoredPointAndSendsItsCornerInWholePixels) {
     EXPECT_TRUE(ad->isVisible());
 }
 
+TEST_F(DefaultAds, ABannerSendsAPlaceBeyondIntegersAtTheirEdgeAndRefusesOneThatIsNoNumber) {
+    const auto ad = banner("x");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    ad->setPosition(3e9f, -1e30f);
+    ad->setPosition(nan, 0);
+    ad->setSize(640, nan);
+    ad->setAnchor(nan, 0.5f);
+    ad->setSize(1e20f, 50);
+    EXPECT_THAT(host.takeTraffic(),
+                ElementsAre(Message{"Ad_setPosition_x", R"({"x":2147483647,"y":-2147483648})"},
+                            Message{"Ad_setPosition_x", R"({"x":2147483647,"y":-2147483648})"},
+                            Message{"Ad_setSize_x", R"({"height":50,"width":2147483647})"}));
+    EXPECT_EQ(ad->getAnchor(), Pair(0, 0));
+    EXPECT_EQ(log.take(stage::AssertionTag).size(), 3U);
+}
+
 TEST_F(DefaultAds, DestroyFreesTheTagsOnceAndMayDropTheLastReference) {
     int destroyed = 0;
     const auto shared = banner("x", [&] { ++destroyed; });

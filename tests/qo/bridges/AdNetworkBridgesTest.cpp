@@ -1,10 +1,12 @@
 #include "qo/ad_mob/Bridge.hpp"
 #include "qo/app_lovin/Bridge.hpp"
+#include "qo/core/Platform.hpp"
 #include "qo/facebook_ads/IBridge.hpp"
 #include "qo/iron_source/IBridge.hpp"
 #include "qo/unity_ads/IBridge.hpp"
 #include "qo/vungle/Bridge.hpp"
 #include "tests/qo/bridges/BridgeTest.hpp"
+#include "tests/support/qo/FakeAds.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -235,6 +237,93 @@ TEST_F(AdNetworkBridges, AFailedCreationIsTriedAgainAndARefusedDestructionKeepsT
     });
     EXPECT_THAT(errors(), ElementsAre(EndsWith(": There was an error when attempt to create an ad."),
                                       EndsWith(": There was an error when attempt to destroy an ad.")));
+}
+
+TEST_F(AdNetworkBridges, ANumberOutOfRangeOrOfAnotherTypeMakesTheJavaSidesTextUnreadable) {
+    enum class Reading { AdMobLoad, IronSourceLoad, IronSourceShow, BannerSize, ViewSize };
+    const auto mob = plugin<ad_mob::IBridge>();
+    const auto iron = plugin<iron_source::IBridge>();
+    host.answer("AdMobBridgeCreate*", "true");
+    const auto interstitial = iron->createInterstitialAd("i");
+    Journal journal;
+    interstitial->addObserver(journal.observer());
+    int made = 0;
+
+    // A load as its result and what observers heard; a show as its result; a size as itself, or as what
+    // became of the reply that was refused.
+    const auto loadResult = [&](ads::IAd& ad) {
+        const bool loaded = finish(ad.load());
+        const auto heard = journal.take();
+        return std::string(loaded ? "true " : "false ") + heard.at(0).substr(0, heard.at(0).find(" '"));
+    };
+    const auto end = [&](Reading reading, const std::string& text) -> std::string {
+        switch (reading) {
+        case Reading::AdMobLoad: {
+            const std::string id = std::to_string(++made);
+            const auto ad = mob->createInterstitialAd(id);
+            ad->addObserver(journal.observer());
+            host.answer("AdMobInterstitialAd_load_" + id,
+                        Answer::none().then("AdMobInterstitialAd_onFailedToLoad_" + id, text));
+            return loadResult(*ad);
+        }
+        case Reading::IronSourceLoad:
+            host.answer("IronSourceBridgeLoadInterstitialAd",
+                        Answer::none().then("IronSourceBridgeOnInterstitialAdFailedToLoad", text));
+            return loadResult(*interstitial);
+        case Reading::IronSourceShow:
+            host.answer("IronSourceBridgeLoadInterstitialAd",
+                        Answer::none().then("IronSourceBridgeOnInterstitialAdLoaded"));
+            loadResult(*interstitial);
+            host.answer("IronSourceBridgeShowInterstitialAd",
+                        Answer::none().then("IronSourceBridgeOnInterstitialAdFailedToShow", text));
+            return std::to_string(static_cast<int>(finish(interstitial->show())));
+        case Reading::BannerSize:
+            host.answer("AdMobBridgeGetBannerAdSize", text);
+            try {
+                return PrintToString(mob->createBannerAd("b" + std::to_string(++made), {})->getSize());
+            } catch (const nlohmann::json::exception&) {
+                return "destroyed " + PrintToString(host.takeTexts("AdMobBridgeDestroyAd"));
+            }
+        case Reading::ViewSize:
+            host.answer("Platform_getViewSize", text);
+            try {
+                return PrintToString(core::Platform::getViewSize());
+            } catch (const nlohmann::json::exception&) {
+                return "refused";
+            }
+        }
+        return "";
+    };
+
+    const struct {
+        Reading reading;
+        std::string text, outcome;
+    } cases[] = {
+        {Reading::AdMobLoad, R"({"code":3.9,"message":"m"})", "false ad_mob failed 3"},
+        {Reading::AdMobLoad, R"({"code":1e20,"message":"m"})", "false ad_mob failed 0 unreadable"},
+        {Reading::AdMobLoad, R"({"code":-2147483649,"message":"m"})", "false ad_mob failed 0 unreadable"},
+        {Reading::AdMobLoad, R"({"code":true,"message":"m"})", "false ad_mob failed 0 unreadable"},
+        {Reading::IronSourceLoad, R"({"code":2147483647,"message":"m"})",
+         "false iron_source failed 2147483647"},
+        {Reading::IronSourceLoad, R"({"code":2147483648,"message":"m"})",
+         "false iron_source failed 0 unreadable"},
+        {Reading::IronSourceLoad, R"({"code":1e400,"message":"m"})", "false iron_source failed 0 unreadable"},
+        {Reading::IronSourceShow, R"({"code":-1e20,"message":"m"})", "0 unreadable"},
+        {Reading::IronSourceShow, R"({"code":null,"message":"m"})", "0 unreadable"},
+        {Reading::BannerSize, R"({"height":50.9,"width":320})", "(320, 50)"},
+        {Reading::BannerSize, R"({"height":50,"width":1e20})", R"(destroyed { "b6" })"},
+        {Reading::BannerSize, R"({"height":-2147483649,"width":320})", R"(destroyed { "b7" })"},
+        {Reading::BannerSize, R"({"height":false,"width":320})", R"(destroyed { "b8" })"},
+        {Reading::ViewSize, R"({"height":720,"width":1080})", "(1080, 720)"},
+        {Reading::ViewSize, R"({"height":720,"width":1e20})", "refused"},
+        {Reading::ViewSize, R"({"height":"720","width":1080})", "refused"},
+    };
+    for (const auto& [reading, text, outcome] : cases) {
+        const std::string ended = end(reading, text);
+        const bool unreadable = !errors().empty();
+        EXPECT_EQ(ended + (unreadable ? " unreadable" : ""), outcome) << text;
+        host.takeTraffic();
+    }
 }
 
 TEST_F(AdNetworkBridges, AnAdThatOnlyItsBridgeHoldsCanDestroyItselfAndOneThatOutlivesItLeavesItAlone) {
