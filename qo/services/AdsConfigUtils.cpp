@@ -1,11 +1,11 @@
 #include "qo/services/AdsConfigUtils.hpp"
 
+#include "qo/core/JsonNumber.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
 
 namespace qo::services::AdsConfigUtils {
 namespace {
@@ -33,14 +33,8 @@ ads::AdFormat parseFormat(std::string_view text) {
 }
 
 std::int32_t readNumber(const nlohmann::json& entry, const std::string& key, std::int32_t fallback) {
-    using Limits = std::numeric_limits<std::int32_t>;
-    if (const auto found = entry.find(key); found != entry.end() && found->is_number()) {
-        const double whole = std::trunc(found->get<double>());
-        if (whole < Limits::min() || whole > Limits::max()) {
-            reject("'" + key + "' does not fit in 32 bits");
-        }
-    }
-    return entry.value(key, fallback);
+    // A negative time would be a delay that the scheduler reports.
+    return entry.contains(key) ? core::readWholeNumber(entry, key, {.least = 0}) : fallback;
 }
 
 void reject(const std::string& reason) {

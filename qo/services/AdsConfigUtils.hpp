@@ -16,7 +16,8 @@ ads::AdNetwork parseNetwork(std::string_view text);
 /// Matches exactly. Any other text is the null format.
 ads::AdFormat parseFormat(std::string_view text);
 
-/// An optional number, cut toward zero. One that does not fit rejects the document.
+/// An optional number of seconds, cut toward zero. One that is negative, does not fit or is no number
+/// rejects the document.
 std::int32_t readNumber(const nlohmann::json& entry, const std::string& key, std::int32_t fallback);
 
 /// Throws the JSON reader's out-of-range error, so that a caller has one family of errors to catch.
