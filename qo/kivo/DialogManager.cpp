@@ -11,12 +11,12 @@ namespace qo::kivo {
 using stage::Node;
 
 void DialogManager::pushDialog(Dialog& dialog, std::size_t level) {
-    trace(__PRETTY_FUNCTION__, dialog, level);
+    trace(__PRETTY_FUNCTION__, &dialog, level);
     enqueue({DialogCommandType::Push, level, DialogGuard(dialog)});
 }
 
 void DialogManager::popDialog(Dialog& dialog) {
-    trace(__PRETTY_FUNCTION__, dialog, dialog.getDialogLevel());
+    trace(__PRETTY_FUNCTION__, &dialog, dialog.getDialogLevel());
     enqueue({DialogCommandType::Pop, dialog.getDialogLevel(), DialogGuard(dialog)});
 }
 
@@ -76,7 +76,7 @@ void DialogManager::processQueue() {
 
 void DialogManager::pushDialogImmediately(const DialogGuard& guard) {
     Dialog& dialog = *guard.dialog;
-    trace(__PRETTY_FUNCTION__, dialog, dialog.getDialogLevel());
+    trace(__PRETTY_FUNCTION__, &dialog, dialog.getDialogLevel());
     lock(dialog);
     dialog.manager_ = shared_from_this(); // It may have come here without `show`.
     dialog.onDialogWillShow();
@@ -99,7 +99,7 @@ void DialogManager::pushDialogImmediately(const DialogGuard& guard) {
     stack_.push_back(std::move(shown));
     dialog.level_ = getLevel();
     beneath.addChild(guard.container, Dialog::ContainerLocalZOrder);
-    runTransitions(dialog, dialog.showingTransitions_, [&dialog] { dialog.onDialogDidShow(); });
+    runTransitions(dialog, dialog.showingTransitions_, [&dialog] { dialog.onDialogDidShow(); }, {});
 }
 
 void DialogManager::popDialogImmediately(const DialogGuard& guard) {
@@ -108,14 +108,18 @@ void DialogManager::popDialogImmediately(const DialogGuard& guard) {
                                           static_cast<void*>(&dialog), dialog.getDialogLevel());
     lock(dialog);
     dialog.onDialogWillHide();
-    runTransitions(dialog, dialog.hidingTransitions_, [this] { finishPop(); });
+    // Also if they are cut short, by the removal of the container or the end of the scene: the dialog must
+    // not stay locked, nor what it paused paused, and its did-hide step may hand over a result.
+    runTransitions(dialog, dialog.hidingTransitions_, {}, [this] { finishPop(); });
 }
 
 void DialogManager::finishPop() {
     const Shown shown = std::move(stack_.back());
     stack_.pop_back();
-    stage::check(shown.guard.container->parent() == &runningNode());
-    shown.guard.container->removeFromParent();
+    if (Node* parent = shown.guard.container->parent()) {
+        stage::check(parent == &runningNode());
+        shown.guard.container->removeFromParent();
+    }
 
     std::ranges::for_each(shown.paused, &Node::resume);
     if (shown.pausedRunningNode) {
@@ -128,12 +132,15 @@ void DialogManager::finishPop() {
 }
 
 void DialogManager::runTransitions(Dialog& dialog, const std::vector<stage::ActionPtr>& transitions,
-                                   std::function<void()> finish) {
+                                   std::function<void()> finish, std::function<void()> settle) {
     // The queue goes on also when the sequence is stopped before its end.
-    const auto end =
-        std::make_shared<core::ScopeGuard>([self = shared_from_this(), kept = stage::Ref(&dialog)] {
+    const auto end = std::make_shared<core::ScopeGuard>(
+        [self = shared_from_this(), locking = &dialog, settle = std::move(settle)] {
             if (self->root_ != nullptr) {
-                self->unlock(*kept);
+                if (settle) {
+                    settle();
+                }
+                self->unlock(locking);
                 self->processQueue();
             }
         });
@@ -142,7 +149,7 @@ void DialogManager::runTransitions(Dialog& dialog, const std::vector<stage::Acti
         sequence->then(stage::act::on(&dialog, transition));
     }
     sequence->then([this, end, finish = std::move(finish)] {
-        if (root_ != nullptr) {
+        if (root_ != nullptr && finish) {
             finish();
         }
         end->invoke();
@@ -156,18 +163,18 @@ Node& DialogManager::runningNode() const {
 }
 
 void DialogManager::lock(Dialog& dialog) {
-    trace(__PRETTY_FUNCTION__, dialog, getLevel());
+    trace(__PRETTY_FUNCTION__, &dialog, getLevel());
     stage::check(std::exchange(lockingDialog_, &dialog) == nullptr);
 }
 
-void DialogManager::unlock(Dialog& dialog) {
+void DialogManager::unlock(const Dialog* dialog) {
     trace(__PRETTY_FUNCTION__, dialog, getLevel());
-    stage::check(std::exchange(lockingDialog_, nullptr) == &dialog);
+    stage::check(std::exchange(lockingDialog_, nullptr) == dialog);
 }
 
-void DialogManager::trace(const char* signature, const Dialog& dialog, std::size_t level) const {
+void DialogManager::trace(const char* signature, const Dialog* dialog, std::size_t level) const {
     core::Logger::getSystemLogger().debug("%s: scene = %p dialog = %p level = %zu", signature,
-                                          static_cast<const void*>(root_), static_cast<const void*>(&dialog),
+                                          static_cast<const void*>(root_), static_cast<const void*>(dialog),
                                           level);
 }
 

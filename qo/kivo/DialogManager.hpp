@@ -52,15 +52,18 @@ private:
     void pushDialogImmediately(const DialogGuard& guard);
     void popDialogImmediately(const DialogGuard& guard);
     void finishPop();
+    /// `finish` runs when the transitions have ended, and `settle`, which may be empty, also when they are
+    /// cut short. Either way the lock is let go and the queue goes on.
     void runTransitions(Dialog& dialog, const std::vector<stage::ActionPtr>& transitions,
-                        std::function<void()> finish);
+                        std::function<void()> finish, std::function<void()> settle);
 
     /// The top dialog's container, or else the root.
     stage::Node& runningNode() const;
 
     void lock(Dialog& dialog);
-    void unlock(Dialog& dialog);
-    void trace(const char* signature, const Dialog& dialog, std::size_t level) const;
+    /// Only by its address: a dialog whose pop has ended may be gone.
+    void unlock(const Dialog* dialog);
+    void trace(const char* signature, const Dialog* dialog, std::size_t level) const;
 
     stage::Node* root_;
     std::vector<DialogCommand> queue_;

@@ -154,6 +154,41 @@ TEST_F(Dialogs, OneHiddenBetweenItsScenesExitAndItsEndIsReleasedToo) {
     EXPECT_THAT(events, ElementsAre("late shown", "late destroyed"));
 }
 
+TEST_F(Dialogs, OneWhoseHidingIsCutShortStillEndsItsPop) {
+    Ref<stage::Scene> left;
+    const std::pair<const char*, std::function<void(Dialog&)>> cuts[] = {
+        {"its container removed", [](Dialog& it) { it.getContainer()->removeFromParent(); }},
+        {"its container removed after the actions of a frame",
+         [](Dialog& it) {
+             stage::Scheduler::current().schedule(&it, "cut", stage::Timing::once(0),
+                                                  [&it](float) { it.getContainer()->removeFromParent(); });
+         }},
+        {"its scene replaced",
+         [&left](Dialog&) {
+             left = &scene();
+             stage::SceneManager::current().show(make<stage::Scene>());
+         }},
+    };
+    for (const auto& [cut, how] : cuts) {
+        SCOPED_TRACE(cut);
+        events.clear();
+        stage::Scene& own = scene();
+        Node* beneath = add(make<Node>());
+        Dialog* it = shown(dialog("it"));
+        it->addHidingTransition(stage::act::delay(1));
+        it->hide();
+        advance(0.5f);
+
+        how(*it);
+        advance(0.1f);
+
+        EXPECT_THAT(events, ElementsAre("it shown", "it hidden", "it destroyed"));
+        EXPECT_EQ(LegacyDialogManager::getManager(own)->getLevel(), 0u);
+        EXPECT_FALSE(beneath->isPaused() || own.isPaused());
+        left = nullptr;
+    }
+}
+
 TEST_F(Dialogs, OnePushedPastShowIsReportedAndCanStillHideItself) {
     Dialog* direct = dialog("direct");
     make<Node>()->addChild(direct);
