@@ -3,16 +3,10 @@
 #include "platform/stage/base/Log.hpp"
 #include "platform/stage/base/Scheduler.hpp"
 
-#include <cstdint>
-
 namespace qo::core {
 namespace {
 
-/// An address is not enough: a new delay can take that of the one whose timer is still firing.
-std::string freshTimerKey() {
-    static std::uint64_t count = 0;
-    return "await_suspend" + std::to_string(count++);
-}
+constexpr auto TimerKey = "await_suspend";
 
 } // namespace
 
@@ -22,14 +16,13 @@ Delay::Delay(float seconds) : seconds_(seconds) {
 
 Delay::~Delay() {
     auto* const scheduler = stage::Scheduler::currentIfAny();
-    if (scheduler != nullptr && !timerKey_.empty() && !fired_) {
-        scheduler->cancel(this, timerKey_);
+    if (scheduler != nullptr && seconds_ != 0 && !fired_) {
+        scheduler->cancel(this, TimerKey);
     }
 }
 
 void Delay::await_suspend(std::coroutine_handle<> waiter) {
-    timerKey_ = freshTimerKey();
-    stage::Scheduler::current().schedule(this, timerKey_, stage::Timing::once(seconds_),
+    stage::Scheduler::current().schedule(this, TimerKey, stage::Timing::once(seconds_),
                                          [this, waiter](float) {
                                              fired_ = true;
                                              waiter.resume();

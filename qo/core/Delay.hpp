@@ -3,7 +3,6 @@
 #include "qo/core/Task.hpp"
 
 #include <coroutine>
-#include <string>
 
 namespace qo::core {
 
@@ -23,7 +22,6 @@ public:
 private:
     float seconds_;
     bool fired_ = false;
-    std::string timerKey_;
 };
 
 /// A delay as a task, to race or join with others.
