@@ -74,6 +74,37 @@ TEST_F(StartUp, PluginsThatAnswerFalseAreLeftInPeaceAndTheGameStarts) {
     }
 }
 
+TEST_F(StartUp, APluginThatAnswersFalseAloneIsLeftInPeaceAndNoOtherIs) {
+    // What each plugin is sent once the game runs. The ad networks' results are not read, so their ads are
+    // asked for all the same.
+    const struct {
+        std::string plugin, traffic;
+        bool stopsWhenFalse;
+    } plugins[] = {
+        {"FirebaseCrashlytics", "FirebaseCrashlyticsBridgeLog", true},
+        {"FirebaseRemoteConfig", Remote + "Fetch", true},
+        {"FirebaseAnalytics", "FirebaseAnalyticsBridgeLogEvent", true},
+        {"AdMob", "AdMobRewardedAd_load_*", false},
+        {"UnityAds", "UnityAdsBridgeLoadRewardedAd", false},
+    };
+    for (const auto& refused : plugins) {
+        SCOPED_TRACE(refused.plugin);
+        host.answer(refused.plugin + "BridgeInitialize", "false");
+        launch();
+        breadcrumb();
+        TrackHelper::getInstance()->trackEventOpen("anywhere");
+        advance(1);
+
+        for (const auto& [plugin, traffic, stopsWhenFalse] : plugins) {
+            const bool stopped = plugin == refused.plugin && stopsWhenFalse;
+            EXPECT_EQ(host.takeTraffic(traffic).empty(), stopped) << traffic;
+        }
+        quit();
+        host.restore(refused.plugin + "BridgeInitialize");
+        host.takeTraffic();
+    }
+}
+
 TEST_F(StartUp, ARejectedAdConfigurationGivesWayToTheAssets) {
     host.answer(Remote + "GetString", R"({"networks": 7})");
     launch();

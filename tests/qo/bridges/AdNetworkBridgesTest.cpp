@@ -2,7 +2,7 @@
 #include "qo/app_lovin/Bridge.hpp"
 #include "qo/core/Platform.hpp"
 #include "qo/facebook_ads/IBridge.hpp"
-#include "qo/iron_source/IBridge.hpp"
+#include "qo/iron_source/Bridge.hpp"
 #include "qo/unity_ads/IBridge.hpp"
 #include "qo/vungle/Bridge.hpp"
 #include "tests/qo/bridges/BridgeTest.hpp"
@@ -98,7 +98,7 @@ TEST_F(AdNetworkBridges, FacebookAdsSpeaksItsProtocol) {
 }
 
 TEST_F(AdNetworkBridges, IronSourceSpeaksItsProtocol) {
-    const auto iron = plugin<iron_source::IBridge>();
+    const auto iron = std::static_pointer_cast<iron_source::Bridge>(plugin<iron_source::IBridge>());
     check({
         {[&] { return iron->initialize("key"); },
          {async("IronSourceBridgeInitialize", "key", "true")},
@@ -121,6 +121,9 @@ TEST_F(AdNetworkBridges, IronSourceSpeaksItsProtocol) {
         {[&] { return iron->createRewardedAd("a")->load(); },
          {call("IronSourceBridgeHasRewardedAd", "", "false")},
          "false"},
+        {[&] { return iron->hasInterstitialAd(); },
+         {call("IronSourceBridgeHasInterstitialAd", "", "true")},
+         "true"},
         {[&] { return iron->destroy(); }, {call("removePlugin", "IronSource")}},
     });
 }
