@@ -10,8 +10,8 @@ constexpr float SecondsBetweenLoads = 5;
 DefaultBannerAd::DefaultBannerAd(std::string prefix, core::IMessageBridge& bridge,
                                  const core::ILogger& logger, Destroyer destroyer, std::string network,
                                  std::string adId, std::pair<std::int32_t, std::int32_t> size)
-    : DefaultAd(std::move(prefix), bridge, logger, std::move(destroyer), std::move(network), std::move(adId),
-                SecondsBetweenLoads),
+    : DefaultAd(std::move(prefix), bridge, logger, nullptr, std::move(destroyer), std::move(network),
+                std::move(adId), SecondsBetweenLoads),
       helper_(bridge, tags_, size) {
     handlers_.add(tags_.onClicked(), [this](const std::string&) { onClicked(); });
 }

@@ -16,19 +16,11 @@ public:
                         std::shared_ptr<IAsyncHelper<AdResult>> displayer, Destroyer destroyer,
                         ResultParser resultParser, std::string network, std::string adId);
 
-    core::Task<AdResult> show() override;
+    core::Task<AdResult> show() override { return showOnDisplayer(); }
 
 private:
-    void onUnrequestedLoad(const char* signature) const override;
-    void onFailedToShow(std::int32_t code, const std::string& message);
-    void onClicked();
-    void onClosed(AdResult result);
-
     AdResult readResult(const std::string& text) const;
-    void finishShow(const char* signature, AdResult result);
-    std::string displayingText() const;
 
-    std::shared_ptr<IAsyncHelper<AdResult>> displayer_;
     ResultParser resultParser_;
 };
 

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "qo/ads/AsyncHelper.hpp"
+#include "qo/ads/AdStateMachine.hpp"
 #include "qo/ads/IFullScreenAd.hpp"
-#include "qo/ads/ObservableAd.hpp"
 #include "qo/core/PluginBridge.hpp"
-
-#include <optional>
 
 namespace qo::ads {
 
@@ -13,33 +10,20 @@ namespace qo::ads {
 /// it its events; each network's class only fills in the `Traits`.
 ///
 /// An ad that has outlived its bridge is not loaded, and its loads and shows fail at once.
-class EventDrivenAd : public IFullScreenAd, public ObservableAd {
+class EventDrivenAd : public IFullScreenAd, public AdStateMachine {
 public:
-    bool isLoaded() const override;
-
-    /// Joins a load that is still unanswered. There is no time limit, here or on a show.
-    core::Task<bool> load() override;
-
-    /// Joins the show of any network that is on screen.
-    core::Task<AdResult> show() override;
-
-    bool isLoading() const { return loader_.isProcessing(); }
+    core::Task<AdResult> show() override { return showOnDisplayer(); }
 
     // The network's events, for the bridge to call.
-    void onLoaded();
-    void onFailedToLoad(std::int32_t code, const std::string& message);
-    void onFailedToShow(const std::string& message);
-    void onClicked();
+    using AdStateMachine::onClicked;
+    using AdStateMachine::onFailedToLoad;
+    using AdStateMachine::onFailedToShow;
+    using AdStateMachine::onLoaded;
 
     /// An ad that offers no reward is completed by any close.
     void onClosed(bool rewarded);
 
 protected:
-    enum class Loading {
-        Unanswered, ///< A load says at once whether an ad happens to be ready.
-        Answered,   ///< A load waits for the loaded or failed-to-load event.
-    };
-
     struct Traits {
         std::optional<std::string> adId{};
         bool offersReward = false;
@@ -63,19 +47,10 @@ protected:
 
 private:
     void onDestroy() override;
-    void endLoad(bool loaded, std::int32_t code, const std::string& message);
-    void endShow(const char* signature, AdResult result);
 
-    /// Writes a debug line that names this ad. `details` begins with a blank.
-    void trace(const char* signature, const std::string& details = "") const;
-    std::string loadingText() const;
-    std::string displayingText() const;
-
-    const core::ILogger& logger_;
-    std::shared_ptr<IAsyncHelper<AdResult>> displayer_;
     core::Lifetime::Watch bridgeAlive_;
-    Traits traits_;
-    AsyncHelper<bool> loader_;
+    bool offersReward_;
+    std::function<void()> destroyer_;
 };
 
 } // namespace qo::ads
