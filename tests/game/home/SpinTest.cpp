@@ -26,6 +26,26 @@ protected:
     }
 
     static Spin& strip() { return *find<Spin>(); }
+
+    /// How far the cell nearest to the pointers is from them, in points.
+    static float offCell() {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (const stage::Node* cell : find("clip")->children().at(0)->children()) {
+            nearest = std::min(nearest, std::abs(cell->position().y));
+        }
+        return nearest;
+    }
+
+    /// Runs until the strip moves, or stops.
+    void waitUntilMoving(bool moving) {
+        float before = -1;
+        EXPECT_TRUE(advanceUntil([&] { return (std::exchange(before, offCell()) != before) == moving; }));
+    }
+
+    float offCellAtRest() {
+        waitUntilMoving(false);
+        return offCell();
+    }
     static stage::Vec2 middle() { return scene().contentRect().center(); }
     static bool offersAVideo() { return reachable("ads") != nullptr; }
 
@@ -61,6 +81,27 @@ TEST_F(SpinStrip, StopsOnTheCellThatWasDrawnWhereverItIsDraggedAndAtAnyFrameRate
             << "swipe " << swipe;
     }
     EXPECT_EQ(committed().at("KEY_KEY"), "943");
+}
+
+TEST_F(SpinStrip, ComesToRestWithACellBetweenThePointers) {
+    begin({{"KEY_KEY", "1"}});
+    EXPECT_LT(offCellAtRest(), 0.01f) << "after its turn for show";
+
+    waitUntilMoving(true);
+    advance(1); // into a turn, which the opening cuts short
+    tap("btn_spin");
+    EXPECT_LT(offCellAtRest(), 0.01f) << "opened during a turn";
+
+    press(middle());
+    slide(middle() + stage::Vec2{0, 25});
+    advance(1);
+    EXPECT_GT(offCell(), 5) << "held by the finger";
+    slide({20, 110});
+    lift({20, 110}); // beside the wheel, so that it does not spin
+    EXPECT_LT(offCellAtRest(), 0.01f) << "let go";
+
+    EXPECT_EQ(spin(9, 0, 0.13f), 7'000);
+    EXPECT_LT(offCell(), 0.01f) << "after a spin";
 }
 
 TEST_F(SpinStrip, TheFileNeverHoldsAPrizeWithoutItsKeySpentOrTheReverse) {

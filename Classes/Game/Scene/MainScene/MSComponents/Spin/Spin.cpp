@@ -167,6 +167,7 @@ void Spin::configTouches() {
     touches->began = [this](const stage::Touch&) { return configOnnTouchBegan(); };
     touches->moved = [this](const stage::Touch& touch) { configOnTouchMoving(touch); };
     touches->ended = [this](const stage::Touch& touch) { configOnTouchEnded(touch); };
+    touches->cancelled = [this](const stage::Touch&) { held_ = false; };
     addListener(touches);
 }
 

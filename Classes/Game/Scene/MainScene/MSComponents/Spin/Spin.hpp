@@ -78,13 +78,15 @@ private:
     void mainEffect();
     void cancleMainEffect();
     static stage::ActionPtr blinkTwice();
-    bool configOnnTouchBegan() const;
+    bool configOnnTouchBegan();
     void configOnTouchMoving(const stage::Touch& touch);
     void configOnTouchEnded(const stage::Touch& touch);
     bool isContain(stage::Vec2 location) const;
     void startSpin(int direction);
     float distanceTo(std::size_t target) const;
+    float restingDistance(float about) const;
     void step(float seconds);
+    void settle(float seconds);
     void movePrizeNodes(float distance);
     void stickAnimation(float distance);
     void updateStick();
@@ -135,6 +137,7 @@ private:
     float speed_ = 0;    ///< In points a second.
     int direction_ = -1; ///< 1 is up.
     bool revealPending_ = false;
+    bool held_ = false; ///< By a finger.
     bool jackpotMode_ = false;
 };
 

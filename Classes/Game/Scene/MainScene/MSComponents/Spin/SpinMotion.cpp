@@ -14,12 +14,17 @@ namespace act = stage::act;
 constexpr auto AttractionTimer = "attraction";
 constexpr float AttractionInterval = 7;
 
+/// About as far as a strip rolls from 500 points a second.
+constexpr float AttractionDistance = 1250;
+
 // In points a second
-constexpr float AttractionSpeed = 500;
 constexpr float ReadableSpeed = 400;
 
 /// The speed that is lost in a second.
 constexpr float Friction = 100;
+
+/// How fast a strip at rest slides the rest of the way to the nearest cell, in points a second.
+constexpr float DetentSpeed = 80;
 
 constexpr int FullTurns = 3;
 constexpr int StickSwing = 15;
@@ -45,11 +50,11 @@ void Spin::startMainEffect() {
     schedule(AttractionTimer, stage::Timing::every(AttractionInterval), [this](float) { mainEffect(); });
 }
 
-/// A turn for show, with a blink as it comes to rest.
+/// A turn for show, with a blink as it comes to rest on a cell.
 void Spin::mainEffect() {
-    speed_ = AttractionSpeed;
+    speed_ = speedFor(restingDistance(AttractionDistance), StepSeconds);
     border_->stopAllActions();
-    border_->runAction(act::after(AttractionSpeed / Friction, blinkTwice()));
+    border_->runAction(act::after(speed_ / Friction, blinkTwice()));
 }
 
 void Spin::cancleMainEffect() {
@@ -63,8 +68,9 @@ stage::ActionPtr Spin::blinkTwice() {
     return act::sequence({act::fadeIn(0.25f), act::fadeOut(0.25f), act::fadeIn(0.25f), act::fadeOut(0.25f)});
 }
 
-bool Spin::configOnnTouchBegan() const {
-    return isReady() && !noKeyPanel_->isVisible();
+bool Spin::configOnnTouchBegan() {
+    held_ = isReady() && !noKeyPanel_->isVisible();
+    return held_;
 }
 
 void Spin::configOnTouchMoving(const stage::Touch& touch) {
@@ -73,6 +79,7 @@ void Spin::configOnTouchMoving(const stage::Touch& touch) {
 
 void Spin::configOnTouchEnded(const stage::Touch& touch) {
     breadcrumb();
+    held_ = false;
     // The back key may have closed the strip under the finger.
     if (!isReady() || !isContain(touch.location)) {
         return;
@@ -117,9 +124,16 @@ float Spin::distanceTo(std::size_t target) const {
     return FullTurns * StripLength - static_cast<float>(direction_) * targetHeight;
 }
 
+/// The way to the cell that is nearest to `about` ahead, so that the strip stops with a cell in the window.
+float Spin::restingDistance(float about) const {
+    const float height = -static_cast<float>(direction_) * cells_[getCurrentPrizeId()]->position().y;
+    return std::round((about - height) / CellHeight) * CellHeight + height;
+}
+
 /// The steps are of one length, so a spin ends on the same cell at any frame rate.
 void Spin::step(float seconds) {
     if (speed_ <= 0) {
+        settle(seconds);
         if (state_ == State::Spinning) {
             state_ = State::ShowingPrize;
             particle(0);
@@ -137,6 +151,15 @@ void Spin::step(float seconds) {
     const float distance = speed_ * seconds * static_cast<float>(direction_);
     movePrizeNodes(distance);
     stickAnimation(distance);
+}
+
+/// A stopped strip slides on to the nearest cell, unless a finger holds it: a speed that is lost in whole
+/// steps, a turn that was cut short, or a drag would leave a gap between two cells in the window.
+void Spin::settle(float seconds) {
+    const float off = cells_[getCurrentPrizeId()]->position().y;
+    if (!held_ && off != 0) {
+        movePrizeNodes(-std::copysign(std::min(std::abs(off), DetentSpeed * seconds), off));
+    }
 }
 
 void Spin::movePrizeNodes(float distance) {
