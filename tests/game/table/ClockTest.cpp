@@ -45,6 +45,28 @@ TEST_F(TurnClock, StandsStillInTheSettingsAndThenRunsToTheNewLimit) {
     EXPECT_FALSE(game().isPlayerPlaying(UserSeat));
 }
 
+TEST_F(TurnClock, TicksOnlyWhileItRuns) {
+    user.sitDown();
+    user.playOnUntil(TablePlayer::isUsersTurn);
+    const auto ticks = [this] { return !speaker().looping().empty(); };
+    advance(11);
+    ASSERT_TRUE(ticks());
+    tap("btn_settings");
+    EXPECT_FALSE(ticks()) << "under the settings";
+    pressBack();
+    advance(0.5f);
+    EXPECT_TRUE(ticks());
+
+    pressBack();
+    EXPECT_FALSE(ticks()) << "asked whether to leave";
+    tap("btn_no");
+    advance(0.5f);
+    EXPECT_THAT(speaker().looping(), ElementsAre("clock.mp3"));
+
+    tap(offered().at(0));
+    EXPECT_FALSE(ticks()) << "once the user has answered";
+}
+
 TEST_F(TurnClock, StopsTickingWhenTheTableIsLeft) {
     user.sitDown();
     user.playOnUntil(TablePlayer::isUsersTurn);

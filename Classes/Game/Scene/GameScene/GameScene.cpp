@@ -153,6 +153,7 @@ void GameScene::cbSettings() {
         .cardStyleChanged = [this] { cbChangeCardsStyle(); },
         .closed = [this] { onSettingsClosed(); },
     };
+    stopTicking();
     Popup::showPausing(*this, Settings::createPopup(callbacks, /*centred=*/false), popup_z::Settings);
 }
 
@@ -190,6 +191,7 @@ void GameScene::confirmLeaving(const std::function<void()>& leave) {
         return leave();
     }
     const auto stay = [this] { common::resume(this); };
+    stopTicking();
     PopupConfirm::showPausing(*this, languages().getFormat("confirm_back_to_main"),
                               {.yes = leave, .no = stay, .outside = stay, .back = stay});
 }

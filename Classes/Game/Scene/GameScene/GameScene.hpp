@@ -180,6 +180,8 @@ private:
     // GameSceneClock.cpp
     void update(float seconds);
     void startClock();
+    /// Also before the table pauses for a popup: the clock stands still under it, and starts to tick again
+    /// as it runs on.
     void stopTicking();
     void resetProgressTimer();
     void updateProgressTimer();
@@ -244,6 +246,7 @@ private:
     std::vector<stage::Progress*> clockRingBacks_;
     bool clockRunning_ = false;
     bool clockFresh_ = false;
+    bool clockTicking_ = false;
     float clockElapsed_ = 0;
     float clockLimit_ = 0;
     stage::SoundId clockSoundId_ = stage::NoSound;

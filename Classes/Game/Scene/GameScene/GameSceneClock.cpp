@@ -29,9 +29,10 @@ void GameScene::unscheduleUpdate() {
     unschedule(UpdateKey);
 }
 
+/// The ticking follows the clock: it is silent whenever the clock stands still.
 void GameScene::update(float seconds) {
     if (!clockRunning_) {
-        return;
+        return stopTicking();
     }
     if (clockElapsed_ > clockLimit_) {
         return onTimeUp();
@@ -49,6 +50,7 @@ void GameScene::startClock() {
 }
 
 void GameScene::stopTicking() {
+    clockTicking_ = false;
     stage::Audio::current().stopEffect(std::exchange(clockSoundId_, stage::NoSound));
 }
 
@@ -71,6 +73,10 @@ void GameScene::updateProgressTimer() {
         clockFresh_ = false;
         clockRings_[seat]->setColor(stage::color::Red);
         clockRingBacks_[seat]->setColor(stage::color::Red);
+    }
+    // Also again when the clock runs on after a popup, which silenced it.
+    if (!clockFresh_ && !clockTicking_) {
+        clockTicking_ = true;
         clockSoundId_ = stage::Audio::current().playEffect("clock.mp3", {.loop = true});
     }
 }
