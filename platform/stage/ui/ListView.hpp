@@ -25,6 +25,9 @@ public:
     /// How far the top of the first item is above the top of the list.
     float offset() const { return motion_.offset(); }
 
+    /// Whether items lie below the bottom of the list, more than a point of them.
+    bool hasMoreBelow() const { return motion_.offset() < motion_.range() - 1; }
+
     void onEnter() override;
 
 protected:

@@ -9,6 +9,7 @@ public:
     float offset() const { return offset_; }
 
     void setRange(float range);
+    float range() const { return range_; }
 
     /// Whether the list can be pulled beyond its ends.
     void setBounces(bool bounces) { bounces_ = bounces; }

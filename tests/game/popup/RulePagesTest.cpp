@@ -33,6 +33,24 @@ TEST_F(RulePages, EachTabShowsItsOwnPageWithExamplesInTheUsersCardStyle) {
     }
 }
 
+TEST_F(RulePages, TheChevronShowsWhileThePageGoesOnBelow) {
+    begin();
+    open(Tutorial::createPopup({}));
+    const stage::Node& chevron = *find("more");
+    EXPECT_TRUE(chevron.isShown());
+    const stage::Vec2 middle = scene().contentRect().center();
+    for (int swipe = 0; swipe < 6; ++swipe) {
+        drag(middle, middle + stage::Vec2{0, 100});
+        advance(1);
+    }
+    EXPECT_FALSE(chevron.isShown()) << "at the end";
+
+    tap("btn_1");
+    EXPECT_TRUE(chevron.isShown()) << "on a page from its start";
+    tap("btn_0");
+    EXPECT_FALSE(chevron.isShown());
+}
+
 TEST_F(RulePages, PracticeLeadsToTheFirstTutorialHand) {
     begin();
     open(Tutorial::createPopup({}));

@@ -42,6 +42,14 @@ TEST_F(ShopPopup, CardStylesAreOwnedAndCoinsAreGivenForATap) {
     EXPECT_THAT(calls, ElementsAre("purchased", "closing", "closed"));
 }
 
+TEST_F(ShopPopup, TheChevronShowsOnlyOverTheListsThatGoOn) {
+    begin();
+    openShop();
+    EXPECT_FALSE(find("more")->isShown()) << "the cards fit";
+    tap("btn_1");
+    EXPECT_TRUE(find("more")->isShown());
+}
+
 TEST_F(ShopPopup, KeysCostCoinsAndABoxTellsTheOutcome) {
     begin({{"KEY_USER_COIN", "40"}});
     openShop();

@@ -1,5 +1,6 @@
 #include "Classes/Game/Popup/Shared/TabbedLists.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace dizazavaz {
@@ -25,6 +26,18 @@ void TabbedLists::select(int tab) const {
         lists_[i]->setVisible(selected);
         buttons[i]->setBright(selected);
     }
+}
+
+void TabbedLists::showMoreBelow(stage::Node* chevron) const {
+    if (chevron == nullptr) {
+        return;
+    }
+    const auto update = [chevron, lists = lists_] {
+        chevron->setVisible(std::ranges::any_of(
+            lists, [](const stage::ListView* list) { return list->isVisible() && list->hasMoreBelow(); }));
+    };
+    update();
+    chevron->schedule("more", stage::Timing::everyFrame(), [update](float) { update(); });
 }
 
 } // namespace dizazavaz

@@ -23,6 +23,9 @@ public:
 
     void select(int tab) const;
 
+    /// Shows `chevron` while the shown list goes on below what is in view. Null changes nothing.
+    void showMoreBelow(stage::Node* chevron) const;
+
 private:
     std::array<stage::ListView*, TabCount> lists_{};
 };

@@ -61,6 +61,7 @@ void Shop::onNodeLoaded() {
     drawPopupWaitting();
     configButtons();
     cbSwitchShop(CardsTab);
+    tabs_.showMoreBelow(descendant("more"));
     updateInformation();
 }
 

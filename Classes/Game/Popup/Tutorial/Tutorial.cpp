@@ -69,6 +69,7 @@ void Tutorial::onNodeLoaded() {
     drawRaiseRule();
     configButtons();
     cbSwitchTutorial(RulesTab);
+    tabs_.showMoreBelow(descendant("more"));
 }
 
 void Tutorial::drawRule() {
