@@ -9,8 +9,7 @@ bool TableFixture::showsFrame(const stage::Sprite& sprite, const std::string& na
 }
 
 std::vector<std::string> TableFixture::offered() {
-    std::vector<std::string> names{"btnnotpush",     "btnpush",    "btnpushdouble", "btnpushhalf",
-                                   "btnpushquarter", "btnpushall", "btnfollow",     "btndiscard"};
+    std::vector<std::string> names(OperationButtons.begin(), OperationButtons.end());
     std::erase_if(names, [](const std::string& name) { return reachable(name) == nullptr; });
     return names;
 }

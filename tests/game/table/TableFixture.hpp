@@ -37,6 +37,11 @@ protected:
 
     static bool showsFrame(const stage::Sprite& sprite, const std::string& name);
 
+    /// In the order of the operations' codes.
+    static constexpr std::array OperationButtons{"btnnotpush",  "btnpush",        "btnpushdouble",
+                                                 "btnpushhalf", "btnpushquarter", "btnpushall",
+                                                 "btnfollow",   "btndiscard"};
+
     /// The names of the operation buttons that a finger could press.
     static std::vector<std::string> offered();
 

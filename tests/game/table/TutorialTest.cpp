@@ -1,5 +1,9 @@
 #include "Classes/Game/Service/Language/ILanguageManager.hpp"
+#include "platform/stage/text/Label.hpp"
+#include "platform/stage/ui/Button.hpp"
 #include "tests/game/table/TableFixture.hpp"
+
+#include <set>
 
 namespace dizazavaz {
 namespace {
@@ -43,11 +47,43 @@ protected:
         tapAnywhere();
     }
 
+    /// The other buttons of which the pointing hand changes a pixel of the title, over a whole tap.
+    std::vector<std::string> titlesUnderTheHand(const std::string& button) {
+        stage::Node& hand = *find("handtutorial");
+        std::set<std::string> covered;
+        for (int moment = 0; moment < 12; ++moment) {
+            advance(0.1f);
+            const stage::Image shown = screenshot();
+            hand.setVisible(false);
+            const stage::Image hidden = screenshot();
+            hand.setVisible(true);
+            for (const std::string name : OperationButtons) {
+                const stage::Rect box = inkOf(find<stage::Button>(name)->title());
+                for (float x = box.left(); name != button && x < box.right(); x += 0.5f) {
+                    for (float y = box.bottom(); y < box.top(); y += 0.5f) {
+                        if (pixel(shown, {x, y}) != pixel(hidden, {x, y})) {
+                            covered.insert(name);
+                        }
+                    }
+                }
+            }
+        }
+        return {covered.begin(), covered.end()};
+    }
+
+    /// Where the text of a one-line label stands, in the world.
+    static stage::Rect inkOf(const stage::Label& label) {
+        const stage::TextLayout::Line& line = label.layout().lines.at(0);
+        const stage::Rect caret = label.caretAt(line.start);
+        return label.toWorldTransform().bounds({caret.origin, {line.width, caret.size.height}});
+    }
+
     void tapTaught(const std::string& button) {
         EXPECT_THAT(pages(), ElementsAre(0));
         EXPECT_THAT(offered(), ElementsAre(button));
         const stage::Node* hand = find("handtutorial");
         EXPECT_TRUE(hand->isShown() && find<stage::Widget>(button)->hitTest(hand->worldPosition()));
+        EXPECT_THAT(titlesUnderTheHand(button), IsEmpty()) << "pointing at " << button;
         tap(button);
         EXPECT_THAT(pages(), IsEmpty());
         EXPECT_FALSE(hand->isShown() || find("tutorial")->isShown());

@@ -80,6 +80,8 @@ protected:
     void showFarewell(const std::string& message);
 
     stage::Button& operationButton(PokerOperation operation) const;
+    /// The one whose box holds this place, in the coordinates of the buttons' parent. Null for none.
+    const stage::Button* operationButtonAt(stage::Vec2 place) const;
     void buttonController(PokerOperation operation, bool enabled);
     void aiDoOperation(engine::poker::PokerAIOutput output);
     void scheduleUpdate();

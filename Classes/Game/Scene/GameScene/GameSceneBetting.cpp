@@ -75,6 +75,13 @@ void GameScene::buttonController(PokerOperation operation, bool enabled) {
     button.setOpacity(enabled ? stage::Opaque : DisabledOpacity);
 }
 
+const stage::Button* GameScene::operationButtonAt(stage::Vec2 place) const {
+    const auto found = std::ranges::find_if(operationButtons_, [place](const stage::Button* button) {
+        return button->boundingBox().contains(place);
+    });
+    return found != operationButtons_.end() ? *found : nullptr;
+}
+
 void GameScene::disableAllButton() {
     for (std::size_t code = 0; code < OperationCount; ++code) {
         buttonController(static_cast<PokerOperation>(code), false);

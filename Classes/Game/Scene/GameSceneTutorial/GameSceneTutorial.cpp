@@ -26,6 +26,13 @@ constexpr std::array<Lesson, 6> Lessons{{
 }};
 constexpr int TutorialCount = 2;
 
+/// The pointing hand is a little smaller than elsewhere, to fit between the titles of two buttons.
+constexpr float HandScale = 0.8f;
+/// In degrees, over the gap.
+constexpr float HandLean = 18;
+/// Where the finger touches the button: from its side towards the gap, and down from its top, in points.
+constexpr stage::Vec2 HandInset{5.5f, 9};
+
 constexpr float UnlimitedSeconds = 9999999;
 constexpr float FirstPageSeconds = 1.5f;
 
@@ -202,10 +209,24 @@ void GameSceneTutorial::supportShowTutorialForLastTurn(stage::Node& pages) {
 void GameSceneTutorial::newBettingUser() {
     for (const PokerOperation operation : allowedOperations_) {
         buttonController(operation, true);
-        tutorialHand_->setPosition(operationButton(operation).boundingBox().center());
+        pointAt(operationButton(operation));
         tutorialHand_->setVisible(true);
     }
     scheduleUpdate();
+}
+
+/// The hand comes down from above, where its palm would hide the title of the button above the one that it
+/// points at. So the finger touches that button beside the gap between the two columns of buttons, and the
+/// hand leans over the gap, where the titles of the row above leave a little room. It is mirrored where the
+/// gap lies to the right.
+void GameSceneTutorial::pointAt(const stage::Node& button) {
+    const stage::Rect box = button.boundingBox();
+    const bool gapToTheLeft = operationButtonAt({box.left() - box.size.width / 2, box.center().y}) != nullptr;
+    const float towardsTheGap = gapToTheLeft ? 1 : -1;
+    tutorialHand_->setScale({towardsTheGap * HandScale, HandScale});
+    tutorialHand_->setRotation(-towardsTheGap * HandLean);
+    tutorialHand_->setPosition(
+        {gapToTheLeft ? box.left() + HandInset.x : box.right() - HandInset.x, box.top() - HandInset.y});
 }
 
 } // namespace dizazavaz

@@ -37,6 +37,7 @@ private:
     static void supportShowTutorialForLastTurn(stage::Node& pages);
     stage::Node& showTurnNode(int tutorial, unsigned turn);
     void newBettingUser();
+    void pointAt(const stage::Node& button);
 
     stage::Node* tutorialNode_ = nullptr;
     stage::Skeleton* tutorialHand_ = nullptr;

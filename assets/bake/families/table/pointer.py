@@ -31,10 +31,11 @@ def declare(plan):
 
 
 def tap():
-    """From above, since the buttons lie along the bottom of the screen."""
+    """From above, since the buttons lie along the bottom of the screen. It keeps to a narrow column, which
+    is all the room that there is between the titles of two buttons."""
     finger = {
-        "position": keys((0, [2, 15], "in"), (0.35, [0, 5]), (0.5, [0, 5]), (1, [2, 15])),
-        "rotation": keys((0, 196), (0.35, 188), (1, 196)),
+        "position": keys((0, [0, 15], "in"), (0.35, [0, 5]), (0.5, [0, 5]), (1, [0, 15])),
+        "rotation": keys((0, 194), (0.35, 190), (1, 194)),
         "scale": scale_keys((0, 1), (0.35, 0.92), (0.5, 0.92), (1, 1)),
     }
     return _touching(1, 0.35, finger)
