@@ -69,6 +69,27 @@ TEST_F(Rating, FourStarsOpenTheStoreAndThreeAskForFeedback) {
     EXPECT_EQ(find<RatingDialog>(), nullptr);
 }
 
+TEST_F(Rating, OverTheSettingsEitherDialogLeavesTheirRibbonClear) {
+    const auto ribbonsOverlap = [] {
+        std::vector<stage::Rect> ribbons;
+        for (const stage::Sprite* sprite : all<stage::Sprite>()) {
+            if (showsFrame(sprite, "popup_ribbon.png")) {
+                ribbons.push_back(sprite->toWorldTransform().bounds(sprite->contentRect()));
+            }
+        }
+        EXPECT_THAT(ribbons, SizeIs(2));
+        const stage::Size overlap = ribbons.at(0).intersected(ribbons.at(1)).size;
+        return overlap.width * overlap.height > 0;
+    };
+    begin();
+    open(Settings::createPopup({}, false));
+    tap("feedback");
+    advance(0.1f);
+    EXPECT_FALSE(ribbonsOverlap()) << "rating";
+    giveStars(1);
+    EXPECT_FALSE(ribbonsOverlap()) << "feedback";
+}
+
 TEST_F(Rating, TheBackKeyOrATapOutsideHidesOnlyTheDialog) {
     begin();
     open(Settings::createPopup({.closed = note("closed")}, false));
