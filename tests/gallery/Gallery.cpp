@@ -69,6 +69,14 @@ private:
         advance(0.8f);
     }
 
+    void scrollToTheEnd() {
+        const stage::Vec2 middle = scene().contentSize().center();
+        for (int swipe = 0; swipe < 4; ++swipe) {
+            drag(middle, middle + stage::Vec2{0, 150});
+            advance(0.5f);
+        }
+    }
+
     void openFromSideMenu(const char* button, const std::string& name) {
         tap("btn_menu");
         advance(0.6f);
@@ -93,9 +101,25 @@ private:
         tapAnywhere();
         shoot("tutorial-button");
         tap("btnpush");
-        advance(6);
+        shoot("tutorial-raise-pot", 6);
         tap("btnpushall");
         shoot("tutorial-last-turn", 9);
+        tapUntilOffered("btnpushall");
+        tap("btnpushall");
+        player_.playUntil([] { return reachable("btnreplay") != nullptr; });
+        tap("btnreplay");
+        advance(4);
+        player_.keepHoleCard(0);
+        tapUntilOffered("btnfollow");
+        shoot("tutorial-call");
+    }
+
+    /// Taps past the hints of the tutorial's turn.
+    void tapUntilOffered(const char* button) {
+        for (int page = 0; page < 10 && reachable(button) == nullptr; ++page) {
+            tap(scene().contentSize().center());
+            advance(1.5f);
+        }
     }
 
     void menu() {
@@ -105,6 +129,8 @@ private:
         open("btn_task", "tasks");
         back();
         open("btn_tutorial", "rules");
+        scrollToTheEnd();
+        shoot("rules-end");
         open("btn_1", "rules-hands");
         open("btn_2", "rules-betting");
         back();
@@ -118,6 +144,9 @@ private:
     void sideMenu() {
         open("btn_menu", "side-menu");
         open("btn_settings", "settings");
+        open("feedback", "settings-rating");
+        open("starDisable1", "settings-feedback");
+        back();
         back();
         openFromSideMenu("btn_shop", "shop-cards");
         open("btn_1", "shop-coins");
