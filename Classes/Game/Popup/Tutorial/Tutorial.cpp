@@ -15,7 +15,6 @@ enum Tab { RulesTab, RanksTab, BettingTab };
 
 constexpr ListPlace Pages{.height = 0.6f, .middle = 0.375f};
 
-constexpr float RuleHeightInLists = 3.2f;
 constexpr float RuleMargin = 0.05f;
 constexpr float RuleFontSize = 13;
 
@@ -72,14 +71,16 @@ void Tutorial::onNodeLoaded() {
     tabs_.showMoreBelow(descendant("more"));
 }
 
+/// The page is as long as its text and a line more, so that it ends where the rules do.
 void Tutorial::drawRule() {
-    stage::Widget* item = addItem(tabs_.list(RulesTab), RuleHeightInLists);
-    const auto [width, height] = item->contentSize();
+    stage::ListView& list = tabs_.list(RulesTab);
+    const auto [width, listHeight] = list.contentSize();
     auto* label = stage::make<stage::Label>(languages().getText("tutorial_text_rule"),
                                             "MyriadPro-Regular.ttf", RuleFontSize);
-    label->setBox({(1 - 2 * RuleMargin) * width, height});
+    label->setBox({(1 - 2 * RuleMargin) * width, 0});
     label->setAnchor({0, 1});
-    label->setPosition({RuleMargin * width, height});
+    stage::Widget* item = addItem(list, (label->contentSize().height + RuleFontSize) / listHeight);
+    label->setPosition({RuleMargin * width, item->contentSize().height});
     item->addChild(label);
 }
 
