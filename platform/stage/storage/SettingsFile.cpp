@@ -20,10 +20,16 @@ void expect(sqlite3* database, int result, int wanted = SQLITE_OK) {
     if (result == wanted) {
         return;
     }
-    // Our statements are fixed, so a plain error means a table that is not ours.
-    if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR ||
-        result == SQLITE_CANTOPEN) {
-        throw SettingsFile::Unreadable(sqlite3_errmsg(database));
+    // Our statements and rows are fixed, so a plain error, or a row refused, means a table that is not ours.
+    // A busy database, a full disk or a failing one may have mended by the next attempt.
+    switch (result & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_ERROR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH: throw SettingsFile::Damaged(sqlite3_errmsg(database));
+    default: throw SettingsFile::Error(sqlite3_errmsg(database));
     }
     throw SettingsFile::Error(sqlite3_errmsg(database));
 }

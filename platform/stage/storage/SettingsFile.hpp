@@ -18,8 +18,9 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    /// The fault lies in the file, not in the disk or in another program's lock.
-    struct Unreadable : Error {
+    /// The fault lies in the file, not in the disk or in another program's lock, and so it will not pass:
+    /// a table that is not ours, or one whose types, constraints or triggers refuse our rows.
+    struct Damaged : Error {
         using Error::Error;
     };
 

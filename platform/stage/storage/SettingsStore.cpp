@@ -17,10 +17,23 @@ std::string describe(const char* action, const SettingsFile& file, const Setting
 SettingsFile::Entries readOrStartAfresh(SettingsFile& file) {
     try {
         return file.read();
-    } catch (const SettingsFile::Unreadable& error) {
+    } catch (const SettingsFile::Damaged& error) {
         const std::string aside = file.setAside();
         log(LogLevel::Error, StageTag, describe("read", file, error) + "; it is kept as " + aside);
         return file.read();
+    }
+}
+
+/// A file that refuses every write would lose each session's progress, so it goes the way of an unreadable
+/// one.
+void writeOrStartAfresh(SettingsFile& file, const SettingsFile::Entries& changes,
+                        const SettingsFile::Entries& everything) {
+    try {
+        file.write(changes);
+    } catch (const SettingsFile::Damaged& error) {
+        const std::string aside = file.setAside();
+        log(LogLevel::Error, StageTag, describe("write", file, error) + "; it is kept as " + aside);
+        file.write(everything);
     }
 }
 
@@ -97,7 +110,7 @@ void SettingsStore::flush() {
         return;
     }
     try {
-        file_->write(unwritten_);
+        writeOrStartAfresh(*file_, unwritten_, entries_);
         unwritten_.clear();
     } catch (const SettingsFile::Error& error) {
         log(LogLevel::Error, StageTag, describe("write", *file_, error));

@@ -51,7 +51,9 @@ public:
     /// Counts one more under the key, up to the largest integer, and returns the count before.
     int increment(std::string_view key, int fallback = 0);
 
-    /// Writes the changes in one transaction. A failure is logged, and the next flush tries again.
+    /// Writes the changes in one transaction. A failure is logged, and the next flush tries again; but a file
+    /// that refuses the rows themselves is set aside as an unreadable one is, and a fresh one takes every
+    /// key.
     void flush();
 
     /// Deletes the backing file and forgets every key, as on a fresh installation.

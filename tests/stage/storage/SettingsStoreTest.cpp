@@ -102,20 +102,57 @@ TEST_F(Settings, AreWrittenWhenTheOutermostJoinEndsIfAFlushWasAskedFor) {
     EXPECT_THAT(onDisk(), ElementsAre("chips=1", "keys=2"));
 }
 
-TEST_F(Settings, ThatFailHalfWayAreNotWrittenAtAllAndAreTriedAgain) {
+TEST_F(Settings, ThatMeetABusyFileAreTriedAgainAtTheNextFlush) {
     SettingsStore store(folder.path());
     Outsider outsider(file);
-    outsider.run("CREATE TRIGGER full BEFORE INSERT ON settings WHEN new.key = 'keys' "
-                 "BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    outsider.run("BEGIN IMMEDIATE");
     store.setInt("chips", 1);
-    store.setInt("keys", 2);
     store.flush();
-    EXPECT_THAT(onDisk(), IsEmpty());
-    EXPECT_THAT(log.take(LogLevel::Error), ElementsAre(HasSubstr("disk full")));
+    EXPECT_THAT(log.take(LogLevel::Error), ElementsAre(HasSubstr("locked")));
 
-    outsider.run("DROP TRIGGER full");
+    outsider.run("COMMIT");
+    EXPECT_THAT(onDisk(), IsEmpty());
     store.flush();
-    EXPECT_THAT(onDisk(), ElementsAre("chips=1", "keys=2"));
+    EXPECT_THAT(onDisk(), ElementsAre("chips=1"));
+    EXPECT_FALSE(fs::exists(folder.path() / "settings.db.unreadable"));
+}
+
+TEST_F(Settings, ThatCanBeReadButNeverWrittenAreSetAsideAndGoOnInAFreshFile) {
+    // Each holds the key "7", which is read.
+    constexpr const char* Ours = "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT);"
+                                 "INSERT INTO settings VALUES('7', '7');";
+    const std::string damages[] = {
+        std::string(Ours) + "CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN new.key = 'keys' "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+        std::string(Ours) + "CREATE TRIGGER refuse BEFORE UPDATE ON settings "
+                            "BEGIN SELECT RAISE(FAIL, 'refused'); END",
+        "CREATE TABLE settings(key INTEGER PRIMARY KEY, value TEXT); INSERT INTO settings VALUES(7, '7')",
+        "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT, since TEXT NOT NULL);"
+        "INSERT INTO settings VALUES('7', '7', 'then')",
+        "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER) STRICT; INSERT INTO settings VALUES('7', "
+        "7)",
+    };
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(damage);
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        Outsider(file).run(damage.c_str());
+        {
+            SettingsStore store(folder.path());
+            ASSERT_EQ(store.getInt("7"), 7);
+            store.setInt("7", 8);
+            store.setInt("keys", 2);
+            store.setText("name", "Tố");
+            store.flush();
+            EXPECT_THAT(log.take(LogLevel::Error),
+                        ElementsAre(AllOf(HasSubstr("cannot write"), EndsWith("settings.db.unreadable"))));
+            EXPECT_THAT(onDisk(), ElementsAre("7=8", "keys=2", "name=Tố"));
+            store.setInt("keys", 3);
+        }
+        EXPECT_EQ(SettingsStore(folder.path()).getInt("keys"), 3);
+        EXPECT_THAT(Outsider(folder.path() / "settings.db.unreadable").run(), ElementsAre("7=7"));
+        EXPECT_THAT(log.take(LogLevel::Error), IsEmpty());
+    }
 }
 
 TEST_F(Settings, ThatWereFlushedOutliveAKilledGameWhichLeavesNoLockBehind) {
