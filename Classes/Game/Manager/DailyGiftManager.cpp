@@ -28,12 +28,14 @@ constexpr ChipType ChipStep = 2000;
 constexpr int ChipCycle = 10;
 constexpr std::array KeyCycle{1, 0, 2, 0, 3};
 
-/// The epoch, unless the key holds a time that the clock can tell.
-sys_seconds readTime(std::string_view key) {
+/// The epoch, unless the key holds a time that the clock can tell and that lies no further ahead than a
+/// claim made now would put it. A later one was stored while the clock was wrong, and would lock the ladder.
+sys_seconds readTime(std::string_view key, days wait) {
     constexpr auto Latest = floor<seconds>(WallClock::TimePoint::max());
     const auto stored = stage::parseNumber<seconds::rep>(SettingsStore::current().getText(key));
     const sys_seconds time{seconds(stored.value_or(0))};
-    return time >= sys_seconds() && time <= Latest ? time : sys_seconds();
+    // The clock's own range first, lest the comparison with now overflow.
+    return time >= sys_seconds() && time <= Latest && time <= WallClock::now() + wait ? time : sys_seconds();
 }
 
 /// Stores the time that is `wait` from now, and returns it.
@@ -79,11 +81,11 @@ void DailyGiftManager::loadData() {
 }
 
 void DailyGiftManager::loadTime() {
-    openTime_ = readTime(OpenTimeKey);
+    openTime_ = readTime(OpenTimeKey, OpensAfter);
 }
 
 void DailyGiftManager::loadTimeReset() {
-    resetTime_ = readTime(ResetTimeKey);
+    resetTime_ = readTime(ResetTimeKey, ResetsAfter);
 }
 
 void DailyGiftManager::loadGiftIndex() {

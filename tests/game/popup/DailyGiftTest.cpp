@@ -126,6 +126,30 @@ TEST_F(DailyGifts, DamagedValuesReadAsMissing) {
         EXPECT_TRUE(gifts().isGiftAvailable()) << time;
         EXPECT_EQ(gifts().getCurrentGift(), 0) << time;
     }
+
+    // Times further ahead than a claim puts them, as a clock that was set wrong at the claim leaves them.
+    const auto ahead = [&](std::chrono::seconds wait) {
+        return std::to_string(
+            std::chrono::floor<std::chrono::seconds>(now + wait).time_since_epoch().count());
+    };
+    struct Times {
+        std::chrono::seconds open, reset;
+        bool available;
+        int gift;
+    };
+    for (const auto& [open, reset, available, gift] : {
+             Times{24h, 48h, false, 3},
+             Times{24h + 1s, 48h, true, 3},
+             Times{24h, 48h + 1s, false, 0},
+             Times{8760h + 24h, 8760h + 48h, true, 0},
+         }) {
+        SCOPED_TRACE(testing::Message() << open.count() << " s, " << reset.count() << " s ahead");
+        reload({{"KEY_GIFT_INDEX", "3"},
+                {"KEY_GIFT_OPEN_TIME", ahead(open)},
+                {"KEY_GIFT_RESET_TIME", ahead(reset)}});
+        EXPECT_EQ(gifts().isGiftAvailable(), available);
+        EXPECT_EQ(gifts().getCurrentGift(), gift);
+    }
 }
 
 } // namespace
