@@ -1,5 +1,6 @@
 #include "Classes/Game/Manager/SavedHand.hpp"
 
+#include "Classes/Game/Manager/Stakes.hpp"
 #include "Classes/Game/Manager/TableStore.hpp"
 
 #include <algorithm>
@@ -35,12 +36,26 @@ bool userAndWinnerPlay(const SavedHand& hand) {
     return hand.cards.seats[UserSeat].playing && (winner == NoSeat || hand.cards.seats[winner].playing);
 }
 
+bool isAStake(const SavedHand& hand) {
+    for (int index = 0; index < StakeCount; ++index) {
+        if (hand.table.chipBet == getChipBetByIndex(index)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Before its first card a seat's last card is a placeholder from outside the deck; once it holds one, the
+/// last card is of the deck, even while it is only a placeholder at the start of a turn.
 bool holdsTheDeckOnce(const SavedHand& hand) {
     CardCollection all = hand.cards.residualCards;
     unsigned count = all.getSize();
     for (const PokerPlayerCards& seat : hand.cards.seats) {
         all = all | seat.getCards(true);
         count += seat.openCards.getSize() + seat.closeCards.getSize();
+        if (cardCount(seat) != 0 && !engine::poker::Deck.contains(seat.lastCard)) {
+            return false;
+        }
     }
     return all == engine::poker::Deck && count == all.getSize();
 }
@@ -88,6 +103,22 @@ bool betsMakeThePot(const SavedHand& hand) {
     return rest == 0 && hand.table.chipBetting <= hand.table.chipTotal;
 }
 
+/// The turn's top bet is the largest that a seat made in it, and so was paid beyond that seat's stake.
+bool topBetWasMade(const SavedHand& hand) {
+    const PlayerMetaData& table = hand.table;
+    const ChipType top = table.chipBetting;
+    bool someBet = false;
+    bool someoneCouldPay = false;
+    for (const PlayerData& player : table.seats) {
+        if (player.chipLastBet > top) {
+            return false;
+        }
+        someBet = someBet || player.chipLastBet != 0;
+        someoneCouldPay = someoneCouldPay || player.chipBetted - table.chipBet >= top;
+    }
+    return top == 0 || (someBet && someoneCouldPay);
+}
+
 bool operationsExist(const SavedHand& hand) {
     const auto exists = [](int code) { return code >= 0 && code <= codeOf(PokerOperation::Fold); };
     return all_of(hand.table.prevOperation, exists) && all_of(hand.table.seats, [&](const auto& player) {
@@ -120,10 +151,12 @@ struct Rule {
 /// Each rule may rely on those before it.
 constexpr Rule Rules[] = {
     {isInRange, "a seat, the turn or the status is out of range"},
+    {isAStake, "no tournament plays for the stake"},
     {userAndWinnerPlay, "the user or the winner has folded"},
     {holdsTheDeckOnce, "a card is missing, there twice or not of the deck"},
     {cardsFitTheTurn, "the cards do not fit the turn"},
     {betsMakeThePot, "the bets do not make the pot"},
+    {topBetWasMade, "no seat has made the turn's top bet"},
     {operationsExist, "an operation is unknown"},
     {answersCanBeGiven, "an answer is due that no seat can give"},
 };

@@ -124,9 +124,12 @@ struct Reader {
     static void cards(Key key, CardCollection& value) { value = CardCollection(wide(key, 0)); }
     static void chips(Key key, ChipType& value, ChipType fallback = 0) { value = wide(key, fallback); }
 
+    /// A rank or a suit out of range gives no card, rather than another card.
     static void card(Key rankKey, Key suitKey, Card& value) {
-        value = Card(static_cast<unsigned>(store().getInt(rankKey)),
-                     static_cast<unsigned>(store().getInt(suitKey)));
+        const int rank = store().getIntWithin(rankKey, 0, Card::RankCount - 1, -1);
+        const int suit = store().getIntWithin(suitKey, 0, Card::SuitCount - 1, -1);
+        value =
+            rank < 0 || suit < 0 ? Card() : Card(static_cast<unsigned>(rank), static_cast<unsigned>(suit));
     }
 
     /// A text that is negative, or no number, reads as 0.

@@ -1,6 +1,6 @@
 #include "Classes/Game/Manager/GameManager.hpp"
+#include "Classes/Game/Manager/Stakes.hpp"
 #include "Classes/Game/Scene/GameScene/GameScene.hpp"
-#include "Classes/Game/Scene/MainScene/MSComponents/Tournaments/Stakes.hpp"
 #include "tests/game/home/HomeFixture.hpp"
 
 namespace {

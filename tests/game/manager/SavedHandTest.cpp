@@ -239,6 +239,12 @@ TEST_F(Saving, AHandThatCannotBeRealIsDroppedAndTheProfileKept) {
         {2, set("KEY_PM_CHIP_TOTAL", "101")},
         {2, set("KEY_PM_CHIP_BET", "21")},
         {2, set("KEY_PM_CHIP_BETTING", "9000")},
+        {2, set("KEY_PM_CHIP_BETTING", "10")},
+        {1, set("KEY_PM_CHIP_BET", "0")},
+        {1, set("KEY_PM_CHIP_BET", "junk")},
+        {1, set("KEY_PM_CHIP_BET", "7")},
+        {2, set("KEY_CM_CARD_RANK_BY_TURN_1", "99")},
+        {2, set("KEY_CM_CARD_SUIT_BY_TURN_1", "4")},
         {2, set("KEY_PM_HISTORY_OPERATION_BY_PLAYER_2", "  8")},
         {2,
          [] {

@@ -1,7 +1,7 @@
 #include "tests/support/game/SeededPlayer.hpp"
 
+#include "Classes/Game/Manager/Stakes.hpp"
 #include "Classes/Game/Popup/Popup.hpp"
-#include "Classes/Game/Scene/MainScene/MSComponents/Tournaments/Stakes.hpp"
 #include "Classes/Game/Scene/MainScene/MSComponents/Tournaments/Tournaments.hpp"
 #include "Classes/Game/Scene/MainScene/MainScene.hpp"
 #include "Classes/Game/Service/Ads/WaitingDialog.hpp"

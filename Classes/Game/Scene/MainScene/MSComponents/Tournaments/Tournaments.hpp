@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/Game/Common/LayoutClass.hpp"
-#include "Classes/Game/Scene/MainScene/MSComponents/Tournaments/Stakes.hpp"
+#include "Classes/Game/Manager/Stakes.hpp"
 #include "platform/stage/scene/Layer.hpp"
 
 namespace stage {
