@@ -35,11 +35,20 @@ void GameManager::createCardControllerAfterLoadGame() {
                 addCardController(seat, card, isOpen, static_cast<unsigned>(cardControllers_[seat].size()));
             }
         };
-        const bool holdsFifthCard = cards.closeCards.getSize() == 2 && hand_.turn != 0;
-        const CardCollection fifthCard = holdsFifthCard ? CardCollection{cards.lastCard} : CardCollection();
-        add(cards.closeCards - fifthCard, false);
-        add(cards.openCards, cards.playing);
-        add(fifthCard, seat == UserSeat && cards.playing);
+        // A row lies in the order of the deal, with the kept hole card first. The sets tell that order no
+        // further than hidden before shown, but the last card dealt goes back where it lay, at the end: the
+        // second hole card while both are hidden, the card of the turn, or the fifth card. At the start of
+        // the first turn the last card is a placeholder, which the seat may hold as its kept card: that one
+        // stays first.
+        const Card last = cards.lastCard;
+        const bool lastLiesLast = cards.openCards.contains(last) ||
+                                  (cards.closeCards.getSize() == 2 && cards.closeCards.contains(last));
+        const CardCollection lastDealt = lastLiesLast ? CardCollection{last} : CardCollection();
+        add(cards.closeCards - lastDealt, false);
+        add(cards.openCards - lastDealt, cards.playing);
+        const bool isFifthCard = cards.closeCards.contains(last) && hand_.turn != 0;
+        add(lastDealt, cards.openCards.contains(last) ? cards.playing
+                                                      : isFifthCard && seat == UserSeat && cards.playing);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Classes/Game/Manager/CardController.hpp"
 #include "Classes/Game/Manager/DailyTaskManager.hpp"
 #include "platform/stage/storage/SettingsStore.hpp"
 #include "tests/game/table/TableFixture.hpp"
@@ -75,6 +76,44 @@ TEST_P(AnyResumedHand, SavedInAnyFrameEndsWithFiveCardsEachAndEveryChip) {
             if (game().isPlayerPlaying(seat)) {
                 EXPECT_EQ(dealer().seats[seat].getCards(true).getSize(), cards);
                 EXPECT_EQ(game().getCardController(seat).size(), cards);
+            }
+        }
+    }
+}
+
+TEST_F(ResumedHand, LaysEveryCardWhereItLayAndTheLastOneDealtLast) {
+    // Each seat's row of cards. The hidden hole card leads, and the last card dealt ends the row; but once
+    // the shown hole card has two cards after it, nothing tells in which order those before the last came.
+    const auto rows = [] {
+        std::vector<std::vector<unsigned>> seats;
+        for (unsigned seat = 0; seat < SeatCount; ++seat) {
+            auto& row = seats.emplace_back();
+            for (const CardController* view : game().getCardController(seat)) {
+                row.push_back(view->getCard().getValue());
+            }
+            if (const PokerTurn turn = game().getTurn(); turn >= 2 && row.size() > turn) {
+                std::sort(row.begin() + 1, row.begin() + turn + 1);
+            }
+        }
+        return seats;
+    };
+    for (const unsigned kept : {0U, 1U}) {
+        SCOPED_TRACE(kept);
+        user.sitDown();
+        user.playUntil(isChoosing);
+        for (PokerTurn turn = 0; turn <= LastTurn; ++turn) {
+            SCOPED_TRACE(turn);
+            const auto before = rows();
+            leaveAndContinue();
+            EXPECT_EQ(rows(), before);
+            if (turn == 0) {
+                user.playUntil(isChoosing);
+                user.keepHoleCard(kept);
+            }
+            if (turn < LastTurn) {
+                user.playUntil(
+                    [&] { return isOver() || (game().getTurn() == turn + 1 && game().isTurnDealt()); });
+                ASSERT_FALSE(isOver());
             }
         }
     }
