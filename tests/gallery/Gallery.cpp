@@ -29,7 +29,10 @@ public:
         firstLaunch();
         tutorial();
         quit();
-        store({{"KEY_USER_CHIPS", "12480500"},
+        // A name with a picture in it shows the letters' fallback on the menu, in the settings and on the
+        // plate.
+        store({{"KEY_USER_NAME", "An 😀"},
+               {"KEY_USER_CHIPS", "12480500"},
                {"KEY_KEY", "1"},
                {"KEY_USER_COIN", "40"},
                {"IS_PLAYER_RATE_APP", "true"}});

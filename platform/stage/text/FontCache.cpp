@@ -17,7 +17,19 @@ std::shared_ptr<const T> cached(auto& fonts, std::string_view file) {
 } // namespace
 
 std::shared_ptr<const Font> FontCache::trueType(std::string_view file) {
-    return cached<Font>(trueType_, file.empty() ? STAGE_SYSTEM_FONT : file);
+    file = file.empty() ? STAGE_SYSTEM_FONT : file;
+    if (const auto found = trueType_.find(file); found != trueType_.end()) {
+        return found->second;
+    }
+    std::unique_ptr<Font> font = Font::load(file);
+    if (font) {
+        // Emoji, which the game's typefaces lack. Without the font, none show, and text fields refuse them.
+        if (!pictures_) {
+            pictures_ = std::make_shared<LazyFont>(STAGE_EMOJI_FONT);
+        }
+        font->setFallback(pictures_);
+    }
+    return trueType_.emplace(file, std::move(font)).first->second;
 }
 
 std::shared_ptr<const BitmapFont> FontCache::bitmap(std::string_view file) {

@@ -11,6 +11,7 @@ namespace stage {
 
 class BitmapFont;
 class Font;
+class LazyFont;
 
 /// Reads each font file once. A missing or malformed one is reported once, and gives null.
 class FontCache : public Current<FontCache> {
@@ -26,6 +27,7 @@ private:
     using ByName = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
 
     ByName<Font> trueType_;
+    std::shared_ptr<const LazyFont> pictures_;
     ByName<BitmapFont> bitmap_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/stage/text/Label.hpp"
 
 #include "platform/stage/render/Renderer.hpp"
+#include "platform/stage/text/Font.hpp"
 #include "platform/stage/text/FontCache.hpp"
 #include "platform/stage/text/TextPicture.hpp"
 #include "platform/stage/text/Utf8.hpp"
@@ -43,6 +44,11 @@ const TextLayout& Label::layout() const {
 
 Rect Label::caretAt(std::size_t offset) const {
     return layout().lines.empty() ? Rect{} : layout().caretAt(offset, *font_);
+}
+
+bool Label::canDraw(char32_t character) const {
+    layout();
+    return font_ && font_->canDraw(character);
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {

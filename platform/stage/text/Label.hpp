@@ -50,6 +50,9 @@ public:
     /// See `TextLayout::caretAt`.
     Rect caretAt(std::size_t offset) const;
 
+    /// Whether the font shows the character as itself. Nothing shows while the font is missing.
+    bool canDraw(char32_t character) const;
+
     Size contentSize() const override { return layout().size; }
 
 protected:

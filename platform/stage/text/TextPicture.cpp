@@ -52,11 +52,13 @@ void stamp(Image& image, const Coverage& shape, Color color, int right = 0, int 
     }
 }
 
-Image inked(const Coverage& glyphs, const TextInk& ink, float density) {
-    Image image({glyphs.width(), glyphs.height()});
-    const Coverage outlined = ink.outline ? glyphs.grown(ink.outline->width * density) : Coverage();
+/// The letters take the ink's colour and the pictures keep their own; both cast the outline and the shadow.
+Image inked(const Coverage& shapes, const Coverage& letters, const Image* pictures, const TextInk& ink,
+            float density) {
+    Image image({shapes.width(), shapes.height()});
+    const Coverage outlined = ink.outline ? shapes.grown(ink.outline->width * density) : Coverage();
     if (ink.shadow) {
-        const Coverage& caster = ink.outline ? outlined : glyphs;
+        const Coverage& caster = ink.outline ? outlined : shapes;
         const Vec2 offset = ink.shadow->offset * density;
         stamp(image, caster.blurred(std::max(rounded(ink.shadow->blur * density), 0)), ink.shadow->color,
               rounded(offset.x), rounded(-offset.y));
@@ -64,7 +66,14 @@ Image inked(const Coverage& glyphs, const TextInk& ink, float density) {
     if (ink.outline) {
         stamp(image, outlined, ink.outline->color);
     }
-    stamp(image, glyphs, ink.color);
+    stamp(image, letters, ink.color);
+    for (int y = 0; pictures != nullptr && y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (const Color picture = pictures->at(x, y); picture.a != 0) {
+                image.at(x, y) = over(picture, image.at(x, y));
+            }
+        }
+    }
     return image;
 }
 
@@ -82,12 +91,24 @@ TextPicture TextPicture::of(const TextLayout& layout, const Font& font, const Te
     const Size pixels{std::ceil((bounds.right() - topLeft.x) * density),
                       std::ceil((topLeft.y - bounds.bottom()) * density)};
 
-    Coverage glyphs(rounded(pixels.width), rounded(pixels.height));
+    const Extent extent{rounded(pixels.width), rounded(pixels.height)};
+    Coverage letters(extent.width, extent.height);
+    Image pictures(extent);
+    bool pictured = false;
     for (const TextLayout::Line& line : layout.lines) {
         const Vec2 pen = (line.pen - topLeft) * density;
-        font.paint(line.text, layout.fontSize * density, rounded(pen.x), rounded(-pen.y), glyphs);
+        pictured = font.paint(line.text, layout.fontSize * density, rounded(pen.x), rounded(-pen.y), letters,
+                              pictures) ||
+                   pictured;
     }
-    return {inked(glyphs, ink, density), {topLeft - Vec2{0, pixels.height / density}, pixels / density}};
+    Coverage shapes = letters;
+    for (int y = 0; pictured && y < extent.height; ++y) {
+        for (int x = 0; x < extent.width; ++x) {
+            shapes.cover(x, y, pictures.at(x, y).a);
+        }
+    }
+    return {inked(shapes, letters, pictured ? &pictures : nullptr, ink, density),
+            {topLeft - Vec2{0, pixels.height / density}, pixels / density}};
 }
 
 } // namespace stage

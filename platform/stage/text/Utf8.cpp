@@ -12,11 +12,17 @@ constexpr bool isControl(char byte) {
     return (static_cast<unsigned char>(byte) < ' ' && byte != '\n') || byte == '\x7f';
 }
 
-constexpr bool isCombiningMark(char32_t code) {
-    return code >= U'\u0300' && code <= U'\u036f';
+constexpr bool isRegionalIndicator(char32_t code) {
+    return code >= U'\U0001f1e6' && code <= U'\U0001f1ff';
 }
 
 } // namespace
+
+bool continuesCharacter(char32_t code) {
+    return (code >= U'\u0300' && code <= U'\u036f') || code == Joiner || code == U'\ufe0e' ||
+           code == U'\ufe0f' || code == U'\u20e3' || (code >= U'\U0001f3fb' && code <= U'\U0001f3ff') ||
+           (code >= U'\U000e0020' && code <= U'\U000e007f');
+}
 
 std::string printable(std::string_view text) {
     // The line feed ends a sequence that was cut short, which would otherwise be an error and not be
@@ -29,8 +35,17 @@ std::string printable(std::string_view text) {
 
 std::size_t firstCharacterLength(std::string_view text) {
     auto end = text.begin();
-    while (end != text.end() && (end == text.begin() || isCombiningMark(utf8::unchecked::peek_next(end)))) {
-        utf8::unchecked::next(end);
+    char32_t previous = 0;
+    // Two regional indicators make one flag.
+    for (int indicators = 0; end != text.end();) {
+        const char32_t code = utf8::unchecked::peek_next(end);
+        indicators += isRegionalIndicator(code) ? 1 : 0;
+        const bool joins = end == text.begin() || continuesCharacter(code) || previous == Joiner ||
+                           (indicators == 2 && isRegionalIndicator(code));
+        if (!joins) {
+            break;
+        }
+        previous = utf8::unchecked::next(end);
     }
     return static_cast<std::size_t>(end - text.begin());
 }

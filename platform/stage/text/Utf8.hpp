@@ -10,7 +10,12 @@ namespace stage {
 /// feeds. The functions below expect text that has been through here.
 std::string printable(std::string_view text);
 
-/// The length in bytes of the first character of `text`, with the combining marks that follow it.
+/// Whether the code point belongs to the character before it: a combining mark, or what makes one picture of
+/// several, such as a joiner, a variation selector or a skin tone. What follows a joiner belongs there too.
+bool continuesCharacter(char32_t code);
+inline constexpr char32_t Joiner = U'\u200d';
+
+/// The length in bytes of the first character of `text`, with whatever continues it.
 std::size_t firstCharacterLength(std::string_view text);
 
 std::size_t characterCount(std::string_view text);

@@ -4,6 +4,8 @@
 #include "platform/stage/render/Renderer.hpp"
 #include "platform/stage/text/Utf8.hpp"
 
+#include <utf8cpp/utf8.h>
+
 namespace stage {
 namespace {
 
@@ -63,8 +65,27 @@ void TextEntry::drawTree(Renderer& renderer, const DrawState& state) {
     }
 }
 
+/// A character that the font would show as a box is refused. What continues a character, such as a variation
+/// selector, is no glyph of its own, and goes with the character.
+std::string TextEntry::drawable(std::string_view text) const {
+    std::string kept;
+    bool lastKept = false;
+    char32_t last = 0;
+    for (auto next = text.begin(); next != text.end();) {
+        const auto start = next;
+        const char32_t code = utf8::unchecked::next(next);
+        const bool continues = continuesCharacter(code) || last == Joiner;
+        lastKept = code == '\n' || (continues ? lastKept : label_->canDraw(code));
+        last = code;
+        if (lastKept) {
+            kept.append(start, next);
+        }
+    }
+    return kept;
+}
+
 void TextEntry::onText(std::string_view utf8) {
-    const std::string before = text().substr(0, caret_) + accepted(printable(utf8));
+    const std::string before = text().substr(0, caret_) + accepted(drawable(printable(utf8)));
     const std::string after = text().substr(caret_);
     const std::string_view kept =
         firstCharacters(before, maxLength_ - std::min(characterCount(after), maxLength_));

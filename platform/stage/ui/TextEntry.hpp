@@ -50,6 +50,7 @@ private:
     void onKeyboardClosed() override;
     bool keepsKeyboardAt(Vec2 location) const override { return hitTest(location); }
 
+    std::string drawable(std::string_view text) const;
     void erase(std::size_t from, std::size_t to);
     void moveCaret(std::size_t offset);
 

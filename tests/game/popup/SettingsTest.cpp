@@ -109,6 +109,16 @@ TEST_F(SettingsPopup, ANewNameAndAvatarAreStoredAtOnceAndNamesAreCutAtWholeChara
     EXPECT_EQ(field->placeholder().text(), "Đặng Hữu P");
     EXPECT_THAT(calls, ElementsAre("info"));
 
+    // Blanks alone are no name either; a picture is one.
+    for (const char* typed : {"   ", "Ánh 😀"}) {
+        tap(*field);
+        type(typed);
+        pressEnter();
+    }
+    EXPECT_EQ(committed()["KEY_USER_NAME"], "Ánh 😀");
+
+    EXPECT_THAT(calls, ElementsAre("info", "info"));
+
     tap("change_avatar");
     EXPECT_EQ(committed()["KEY_USER_AVARTAR"], "0");
     EXPECT_TRUE(showsFrame(find("info")->child(1), "avatar_0.png"));

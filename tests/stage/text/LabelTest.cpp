@@ -40,6 +40,14 @@ TEST_F(Labels, AtRestTextHasTheSamePixelsHoweverItCameToItsSizeAndPlace) {
     EXPECT_TRUE(std::ranges::equal(screenshot().pixels(), direct.pixels()));
 }
 
+TEST_F(Labels, ACharacterThatTheFontLacksIsAPictureInItsOwnColoursBetweenTheLetters) {
+    const auto isColoured = [](Color pixel) { return std::max({pixel.r, pixel.g, pixel.b}) - pixel.b > 60; };
+    Label& label = show(make<Label>("Tố 😀❤️ x", "", 30), {20, 20});
+    EXPECT_GT(std::ranges::count_if(screenshot().pixels(), isColoured), 200);
+    EXPECT_TRUE(label.canDraw(U'😀'));
+    EXPECT_FALSE(label.canDraw(U'\U0010fffd'));
+}
+
 TEST_F(Labels, ABitmapLabelPlacesScalesAndGreysItsGlyphs) {
     Screen::current().setContentScale(2);
     ASSERT_TRUE(Image({40, 40}, color::Red).savePng(fontFolder.path() / "digits.png"));

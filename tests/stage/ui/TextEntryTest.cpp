@@ -69,6 +69,23 @@ TEST_F(TextEntries, EditingAndTheLimitCountCharactersAndNotBytes) {
     EXPECT_EQ(field.text(), "gưuyễn Th");
 }
 
+TEST_F(TextEntries, WhatNoFontCanDrawIsRefusedAndAPictureOfManyCodesIsOneCharacter) {
+    TextField& field = addField();
+    field.setMaxLength(5);
+    tap(Place);
+    // A family of three, a flag, a thumb with a skin tone and a heart with its variation selector.
+    const std::string pictures = "👨‍👩‍👧🇻🇳👍🏽❤️";
+    input.typeText("A中" + pictures + "\U0010fffdxy");
+    EXPECT_EQ(field.text(), "A" + pictures);
+
+    std::vector<std::size_t> lengths;
+    for (int count = 0; count < 4; ++count) {
+        input.pressEditKey(EditKey::Backspace);
+        lengths.push_back(field.text().size());
+    }
+    EXPECT_THAT(lengths, testing::ElementsAre(35, 27, 19, 1));
+}
+
 TEST_F(TextEntries, AnEmptyFieldShowsItsPlaceholderAndWhileOpenABlinkingCaret) {
     addField();
     const auto litPixels = [&] {

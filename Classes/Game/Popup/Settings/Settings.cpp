@@ -162,7 +162,8 @@ void Settings::editTextEventListener(TextField& field, bool keyboardOpened) {
         field.setText("");
         return;
     }
-    if (field.text().empty()) {
+    // Blanks alone would show no name at all.
+    if (field.text().find_first_not_of(' ') == std::string::npos) {
         return;
     }
     field.placeholder().setText(field.text());
