@@ -1,6 +1,9 @@
 #include "tests/game/table/TableFixture.hpp"
 #include "tests/support/rules/RandomSources.hpp"
 
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <thread>
 
 namespace dizazavaz {
@@ -103,6 +106,41 @@ TEST_F(TurnClock, ADecisionThatWasDueAfterTheLimitIsNeverApplied) {
     }
 }
 
+/// Opens a gate once, from whichever side comes first: the test, or a watchdog that finds the test still held
+/// up long after it should have passed the gate. A frame that waits for a thread held at the gate would
+/// otherwise wait for ever.
+class Gate {
+public:
+    explicit Gate(std::chrono::seconds patience)
+        : watchdog_([this, patience](const std::stop_token& stop) {
+              std::mutex mutex;
+              std::unique_lock lock(mutex);
+              std::condition_variable_any().wait_for(lock, stop, patience, [] { return false; });
+              if (!stop.stop_requested()) {
+                  forced_ = true;
+                  open();
+              }
+          }) {}
+
+    ~Gate() { open(); }
+
+    std::shared_future<void> waiter() const { return opened_; }
+
+    /// Whether the watchdog had to open it.
+    bool open() {
+        watchdog_.request_stop();
+        std::call_once(once_, [this] { promise_.set_value(); });
+        return forced_;
+    }
+
+private:
+    std::promise<void> promise_;
+    std::shared_future<void> opened_ = promise_.get_future().share();
+    std::once_flag once_;
+    std::atomic<bool> forced_ = false;
+    std::jthread watchdog_;
+};
+
 TEST_F(TurnClock, NoFrameWaitsForASlowThreadWhoseDecisionIsThenThrownAway) {
     user.sitDown();
     user.playOnUntil([] {
@@ -110,20 +148,21 @@ TEST_F(TurnClock, NoFrameWaitsForASlowThreadWhoseDecisionIsThenThrownAway) {
     });
     const unsigned seat = game().getCurrentPlayerId();
 
-    std::promise<void> goOn;
-    const support::ScopedRandom slowWorker(
-        [engineThread = std::this_thread::get_id(), gate = goOn.get_future().share()] {
-            if (std::this_thread::get_id() != engineThread) {
-                gate.wait();
-            }
-            return 1u;
-        });
+    // Far longer than the frames take, even under a sanitizer: the watchdog only ends a wait that never
+    // would.
+    Gate goOn(std::chrono::seconds(20));
+    const support::ScopedRandom slowWorker([engineThread = std::this_thread::get_id(), gate = goOn.waiter()] {
+        if (std::this_thread::get_id() != engineThread) {
+            gate.wait();
+        }
+        return 1u;
+    });
     for (int frame = 0; frame < 30 * 60; ++frame) {
         engine().runFrame(Frame, stage::Engine::Output::Undrawn);
     }
     EXPECT_TRUE(game().isPlayerPlaying(seat));
+    ASSERT_FALSE(goOn.open()) << "a frame waited for the computer player's thread, which waits for the test";
 
-    goOn.set_value();
     advance(0.8f);
     for (unsigned other = 0; other < SeatCount; ++other) {
         EXPECT_EQ(records().seats[other].historyOperation,
