@@ -2,15 +2,16 @@
 
 #include "Classes/Game/Common/Keyboard.hpp"
 #include "Classes/Game/Common/Pausing.hpp"
-#include "Classes/Game/Common/Sounds.hpp"
 #include "platform/stage/action/Actions.hpp"
-#include "platform/stage/ui/Widget.hpp"
 
 namespace dizazavaz {
 namespace {
 
 /// Long enough that a bouncing key does not act on the opener too.
 constexpr float KeyboardReturnDelay = 0.2f;
+
+/// A popup is seen before it is answered: the second tap of a double tap that opened it falls within.
+constexpr float EntranceSeconds = 0.6f;
 
 } // namespace
 
@@ -23,6 +24,7 @@ void Popup::showPausing(stage::Node& opener, Popup* popup, int zOrder) {
 
 void Popup::onEnter() {
     Layer::onEnter();
+    enterFor(*this, EntranceSeconds);
     if (isKeyboardEnabled()) {
         common::setParentKeyboardEnabled(*this, false);
     }
@@ -40,15 +42,6 @@ void Popup::onExit() {
 void Popup::run(Callback callback) {
     if (callback) {
         callback();
-    }
-}
-
-void Popup::wire(stage::Widget* widget, Callback action) {
-    if (stage::check(widget != nullptr)) {
-        widget->setClickCallback([action = std::move(action)](stage::Widget&) {
-            common::playAudioClicked();
-            run(action);
-        });
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Game/Common/LayoutClass.hpp"
+#include "Classes/Game/Common/Taps.hpp"
 #include "platform/stage/scene/Layer.hpp"
 
 namespace stage {
@@ -20,8 +21,9 @@ inline constexpr int DailyTask = 17;
 } // namespace popup_z
 
 /// The frame of every popup: a layer over its opener that has the keys while it is shown, and that any key
-/// closes. A popup class is `class Shop : public Creatable<Shop, Popup>`.
-class Popup : public Bound<stage::Layer> {
+/// closes. It takes taps once it has been seen for a moment. A popup class is
+/// `class Shop : public Creatable<Shop, Popup>`.
+class Popup : public Bound<stage::Layer>, public Entrance {
 public:
     using Callback = std::function<void()>;
 
@@ -45,8 +47,10 @@ protected:
     /// Runs a copy, if there is anything to run: the callback may replace itself.
     static void run(Callback callback);
 
-    /// On a tap, plays the click and runs `action`. A missing widget is reported.
-    static void wire(stage::Widget* widget, Callback action);
+    static void wire(stage::Widget* widget, Callback action,
+                     std::source_location where = std::source_location::current()) {
+        wireTap(widget, std::move(action), TapSound::Click, where);
+    }
 
 private:
     void onKeyReleased(stage::KeyEvent& event) final;

@@ -128,7 +128,7 @@ TEST_F(HomeScreen, NoRunOfHastyTapsStrandsAButtonOrFreezesTheMenu) {
             if (chance() % 8 == 0) {
                 pressBack();
             } else if (const stage::Widget* target = reachable(Targets[chance() % Targets.size()])) {
-                tap(*target);
+                tap(*reach(*target)); // At once, whether it takes taps or not.
             }
         }
         advance(1);

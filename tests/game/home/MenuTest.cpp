@@ -157,8 +157,10 @@ TEST_F(Menu, WithoutChipsPlayOffersTheStripEvenBeforeThatHasSlidIn) {
 TEST_F(Menu, ADoubleTapOnPlayAsksOnce) {
     begin({{"KEY_USER_CHIPS", "0"}});
     const auto clicks = logClicks();
-    tap("btn_play");
-    tapAndWait("btn_play");
+    const stage::Vec2 play = *reach(*find<stage::Widget>("btn_play"));
+    tap(play);
+    tap(play);
+    advance(1.5f);
     EXPECT_THAT(clicks->labels, ElementsAre("Button play"));
     tapAndWait("btn_no");
     EXPECT_NE(reachable("btn_play"), nullptr);
@@ -174,6 +176,20 @@ TEST_F(Menu, ASavedHandOutlastsADismissedQuestionAndCanBeContinued) {
     EXPECT_EQ(GameManager::getInstance()->getGameMode(), PokerGameMode::Resume);
     finishFade();
     EXPECT_NE(find<GameScene>(), nullptr);
+}
+
+TEST_F(Menu, TheSecondTapOfADoubleTapOnPlayDoesNotAnswerTheQuestionOfTheSavedHand) {
+    beginWithASavedHand();
+    const stage::Vec2 play = *reach(*find<stage::Widget>("btn_play"));
+    tap(play);
+    ASSERT_TRUE(advanceUntil([] { return reachable("btn_yes") != nullptr; }, 0.3f));
+    advance(0.4f);
+    tap(*reach(*reachable("btn_yes")));
+    advance(1);
+    EXPECT_TRUE(says("confirm_continue_game"));
+    EXPECT_TRUE(GameManager::getInstance()->checkGameSaved());
+    tap("btn_yes");
+    EXPECT_EQ(GameManager::getInstance()->getGameMode(), PokerGameMode::Resume);
 }
 
 TEST_F(Menu, RefusingASavedHandDropsItAndShowsTheStakes) {

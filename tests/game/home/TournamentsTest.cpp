@@ -73,7 +73,7 @@ TEST_F(StakeChooser, GoingBackCancelsTheFirstSelectionAndKeepsALaterOne) {
     begin();
     tap("btn_play");
     advance(0.3f);
-    tapAndWait("dim");
+    backAndWait(); // The dimmer takes no taps before the chooser is in.
     EXPECT_THAT(brightPanels(), testing::IsEmpty());
 
     tapAndWait("btn_play");
@@ -81,6 +81,22 @@ TEST_F(StakeChooser, GoingBackCancelsTheFirstSelectionAndKeepsALaterOne) {
     backAndWait();
     tapAndWait("btn_play");
     EXPECT_THAT(brightPanels(), testing::ElementsAre(3));
+}
+
+TEST_F(StakeChooser, ADoubleTapOnPlayOpensTheChooserAndChoosesNothing) {
+    openWith("2000000");
+    backAndWait();
+    const stage::Vec2 play = *reach(*find<stage::Widget>("btn_play"));
+    for (const float gap : {0.45f, 0.55f, 0.7f}) {
+        tap(play);
+        advance(gap);
+        tap(play);
+        advance(2);
+        ASSERT_EQ(find<GameScene>(), nullptr) << gap;
+        EXPECT_THAT(brightPanels(), testing::ElementsAre(3)) << gap;
+        EXPECT_TRUE(reach(stake(9))) << gap;
+        backAndWait();
+    }
 }
 
 TEST_F(StakeChooser, PanelsTappedWhileTheyMoveStillEndInTheirPlaces) {

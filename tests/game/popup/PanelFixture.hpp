@@ -12,10 +12,12 @@ protected:
     /// Launches with these keys in the store.
     void begin(const Keys& keys = {});
 
+    /// Adds the popup and waits until it takes taps.
     template <class Popup>
     Popup& open(Popup* popup) {
         opener->addChild(popup);
         step();
+        static_cast<void>(advanceUntil([popup] { return popup->takesTaps(); }, 1));
         return *popup;
     }
 

@@ -1,6 +1,7 @@
 #include "tests/support/game/SteppedGame.hpp"
 
 #include "Classes/App/LauchScene.hpp"
+#include "Classes/Game/Common/Taps.hpp"
 #include "platform/stage/scene/SceneManager.hpp"
 #include "platform/stage/storage/SettingsStore.hpp"
 #include "platform/stage/system/Device.hpp"
@@ -158,15 +159,26 @@ Widget* SteppedGame::reachable(std::string_view name) {
 }
 
 void SteppedGame::tap(std::string_view name) {
+    awaitTaps([name] {
+        const Widget* widget = reachable(name);
+        return widget == nullptr || dizazavaz::takesTaps(*widget);
+    });
     const Widget* widget = reachable(name);
     require(widget != nullptr, "No finger could reach " + std::string(name));
     tap(*widget);
 }
 
 void SteppedGame::tap(const Widget& widget) {
+    awaitTaps([&widget] { return dizazavaz::takesTaps(widget); });
     const auto place = reach(widget);
     require(place.has_value(), "No finger could reach the widget " + widget.name());
     tap(*place);
+}
+
+void SteppedGame::awaitTaps(const std::function<bool()>& takesTaps) {
+    // Longer than any entrance. What still refuses taps then is tapped all the same, to no effect.
+    constexpr float Patience = 2;
+    static_cast<void>(advanceUntil(takesTaps, Patience));
 }
 
 std::vector<std::string> SteppedGame::shownTexts() {

@@ -70,6 +70,8 @@ public:
     /// The topmost widget of this name that is within reach. Null for none.
     static stage::Widget* reachable(std::string_view name);
 
+    /// As a player does, these first wait for the widget to have come in, as far as its taps go: the
+    /// place of the tap is where it then is. `tap(stage::Vec2)` taps at once.
     using SteppedEngine::tap;
     void tap(std::string_view name);
     void tap(const stage::Widget& widget);
@@ -97,6 +99,7 @@ protected:
 
 private:
     static stage::Node* topmost(const std::function<bool(stage::Node&)>& matches);
+    void awaitTaps(const std::function<bool()>& takesTaps);
     void stop();
 
     GameApplication application_;

@@ -34,10 +34,6 @@ stage::Selector AppRateDialog::resolveSelector(std::string_view name) {
 }
 
 void AppRateDialog::onStarPressed(std::size_t pressed) {
-    // A dialog that is still coming or already going cannot be hidden, and must not act twice.
-    if (!isActive()) {
-        return;
-    }
     breadcrumb();
     for (std::size_t star = 0; star < StarCount; ++star) {
         litStars_[star]->setVisible(star <= pressed);

@@ -11,14 +11,14 @@ bool RatingDialog::init() {
         return false;
     }
     addComponent(qo::BackButtonComponent::create([this] { onBackButtonPressed(); }));
+    addDialogWillShowCallback([this](Dialog&) { leave(*this); });
+    addDialogDidShowCallback([this](Dialog&) { entered(*this); });
+    addDialogWillHideCallback([this](Dialog&) { leave(*this); });
     return true;
 }
 
 stage::Selector RatingDialog::onClick(std::function<void()> action) {
-    qo::detail::UiWidgetCallback::getInstance().setActiveClickCallback([action = std::move(action)](Widget&) {
-        common::playAudioClicked();
-        action();
-    });
+    qo::detail::UiWidgetCallback::getInstance().setActiveClickCallback(onTap(std::move(action)));
     return qo::detail::DummyRef::dummyFunction;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Game/Common/Taps.hpp"
 #include "Classes/Game/Popup/ShadedDialog.hpp"
 #include "platform/stage/layout/LayoutReader.hpp"
 #include "qo/kivo/GenericLoader.hpp"
@@ -8,7 +9,8 @@
 namespace dizazavaz {
 
 /// What the two dialogs of a rating share: how they are read and tapped, and that the back key hides them.
-class RatingDialog : public ShadedDialog {
+/// They take taps from the end of their showing to the start of their hiding.
+class RatingDialog : public ShadedDialog, public Entrance {
 public:
     bool init() override;
 
@@ -21,7 +23,7 @@ protected:
         return reader.read<Self>("Popup/" + className);
     }
 
-    /// The answer to `resolveSelector` that makes a tap on the widget play the click and run `action`.
+    /// The answer to `resolveSelector` that wires a tap on the widget to `action`.
     static stage::Selector onClick(std::function<void()> action);
 
 private:

@@ -72,7 +72,7 @@ GiftCell* DailyGift::makeCell(int index) {
         cell = Gift0::create(index, chips, available, opened);
     }
     if (cell != nullptr) {
-        cell->setClickCallback([this, cell](stage::Widget&) { buttonListener(*cell); });
+        wireTap(cell, [this, cell] { buttonListener(*cell); }, TapSound::None);
     }
     return cell;
 }

@@ -154,7 +154,7 @@ void Settings::addNameEditText() {
         editTextEventListener(sender, event == TextField::Event::KeyboardOpened);
     });
     info_->addChild(field);
-    info_->child<stage::Widget>("name_plate")->setClickCallback([field](stage::Widget&) { field->edit(); });
+    wireTap(info_->child<stage::Widget>("name_plate"), [field] { field->edit(); }, TapSound::None);
 }
 
 void Settings::editTextEventListener(TextField& field, bool keyboardOpened) {

@@ -134,10 +134,6 @@ void GameScene::cbChangeCardsStyle() {
 }
 
 void GameScene::buttonOtherTouchEventListenter(Command command) {
-    if (dimLayer_ != nullptr) {
-        return;
-    }
-    common::playAudioClicked();
     switch (command) {
     case Command::Back: return cbBack();
     case Command::Settings: return cbSettings();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Game/Common/LayoutClass.hpp"
+#include "Classes/Game/Common/Taps.hpp"
 #include "Classes/Game/Manager/CardController.hpp"
 #include "Classes/Game/Manager/CardTitleController.hpp"
 #include "Classes/Game/Manager/ChipBetController.hpp"
@@ -25,7 +26,7 @@ class InterstitialAdComponent;
 
 /// The table. The hand lives in `GameManager` and `PlayerManager`; this class gives it its pace, shows it and
 /// takes the user's input. Its steps are chained by actions and timers, so pausing the tree pauses the hand.
-class GameScene : public LayoutClass<GameScene, stage::Layer> {
+class GameScene : public LayoutClass<GameScene, stage::Layer>, public Entrance {
 public:
     /// The tutorial's table or the plain one, by the game mode.
     static stage::Scene* createScene();

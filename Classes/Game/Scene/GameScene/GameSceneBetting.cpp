@@ -89,7 +89,6 @@ void GameScene::disableAllButton() {
 }
 
 void GameScene::buttonBetTouchEventListenter(PokerOperation operation) {
-    common::playAudioClicked();
     cbBet(operation);
 }
 

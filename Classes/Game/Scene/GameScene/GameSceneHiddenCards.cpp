@@ -84,6 +84,8 @@ void GameScene::userOpenCard() {
     dark->runAction(act::fadeTo(0.1f, DimOpacity));
     super_->addChild(dark, DimLayerZ);
     dimLayer_ = dark;
+    // The cards are chosen by touch, and nothing else is tapped meanwhile.
+    leave(*this);
 }
 
 void GameScene::actionsCardForChoice() {
@@ -151,6 +153,7 @@ void GameScene::actionsCardAfterChoice() {
     runAction(act::after(static_cast<float>(engine::core::Random::below(3)), [this] { aiOpenCard(); }));
     openDone();
     dimLayer_->stopAllActions();
+    entered(*this);
     std::exchange(dimLayer_, nullptr)
         ->runAction(act::sequence({act::fadeOut(LiftSeconds), act::removeSelf()}));
 }

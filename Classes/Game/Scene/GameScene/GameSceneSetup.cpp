@@ -37,10 +37,13 @@ constexpr stage::Color OperationTitleColor{255, 252, 205};
 constexpr float NarrowShape = 1.4f;
 constexpr float NarrowCardScale = 0.9f;
 
+constexpr float SlideDelay = 0.5f;
+constexpr float SlideSeconds = 0.5f;
+
 /// Starts the node `rise` points above its place, and brings it home after a moment.
 void slideIn(stage::Node& node, float rise) {
     node.moveBy({0, rise});
-    node.runAction(act::after(0.5f, act::moveBy(0.5f, {0, -rise})));
+    node.runAction(act::after(SlideDelay, act::moveBy(SlideSeconds, {0, -rise})));
 }
 
 stage::Progress* addClockRing(stage::Node& avatar, std::string_view frame, int zOrder) {
@@ -141,9 +144,7 @@ void GameScene::configButtonsBet() {
     for (int code = 0; stage::Button * button : operationButtons_) {
         button->setTag(code);
         button->title().setTextColor(OperationTitleColor);
-        button->setClickCallback([this, code](stage::Widget&) {
-            buttonBetTouchEventListenter(static_cast<PokerOperation>(code));
-        });
+        wireTap(button, [this, code] { buttonBetTouchEventListenter(static_cast<PokerOperation>(code)); });
         ++code;
     }
 }
@@ -151,7 +152,7 @@ void GameScene::configButtonsBet() {
 void GameScene::configButtonsOther() {
     const auto wire = [this](stage::Button& button, Command command) {
         button.setTag(static_cast<int>(command));
-        button.setClickCallback([this, command](stage::Widget&) { buttonOtherTouchEventListenter(command); });
+        wireTap(&button, [this, command] { buttonOtherTouchEventListenter(command); });
     };
     wire(*backButton_, Command::Back);
     wire(*settingsButton_, Command::Settings);
@@ -227,6 +228,7 @@ void GameScene::drawResult() {
 }
 
 void GameScene::buttonsAnimation() {
+    enterFor(*this, SlideDelay + SlideSeconds);
     for (stage::Button* button : operationButtons_) {
         slideIn(*button, -100);
     }

@@ -3,7 +3,6 @@
 #include "Classes/Game/Common/Breadcrumb.hpp"
 #include "Classes/Game/Common/Pausing.hpp"
 #include "Classes/Game/Common/SafeArea.hpp"
-#include "Classes/Game/Common/Sounds.hpp"
 #include "Classes/Game/Manager/DailyGiftManager.hpp"
 #include "Classes/Game/Manager/DailyTaskManager.hpp"
 #include "Classes/Game/Manager/GameManager.hpp"
@@ -24,7 +23,9 @@ constexpr int BadgeTag = 1;
 
 constexpr auto EntranceTimer = "vertical";
 constexpr auto PauseTimer = "pause";
-constexpr auto AntiSpamTimer = "anti_spam";
+
+constexpr float PlayFadeDelay = 0.2f;
+constexpr float PlayFadeSeconds = 0.5f;
 
 constexpr float EntranceSeconds = 1;
 constexpr float SlideSeconds = 0.5f;
@@ -83,7 +84,11 @@ void MainComponents::onNodeLoaded() {
     scheduleOnce("animations", 0.1f, [this] { animations(); });
 
     // A newcomer's first tap answers the offer of the tutorial, however soon it comes.
-    buttonsEnabled_ = GameManager::getInstance()->getTimePlayed() != 0;
+    if (GameManager::getInstance()->getTimePlayed() != 0) {
+        enterFor(*this, PlayFadeDelay + PlayFadeSeconds);
+    } else {
+        leave(*this);
+    }
 }
 
 void MainComponents::onChangeLanguage() {
@@ -98,13 +103,16 @@ void MainComponents::onChangeLanguage() {
 void MainComponents::configButtons() {
     for (const Command& command : Commands) {
         button(command.tag).setTag(static_cast<int>(command.tag));
-        button(command.tag).setClickCallback([this, &command](stage::Widget&) { buttonListener(command); });
+        wireTap(&button(command.tag), [this, &command] {
+            breadcrumb();
+            buttonEnded(command);
+        });
     }
     button(Tag::Play).setOpacity(0);
     button(Tag::FreeChips).setOpacity(0);
-    scheduleOnce("schedule_btnPlay", 0.2f, [this] {
-        button(Tag::Play).runAction(act::fadeIn(0.5f));
-        button(Tag::FreeChips).runAction(act::fadeIn(0.5f));
+    scheduleOnce("schedule_btnPlay", PlayFadeDelay, [this] {
+        button(Tag::Play).runAction(act::fadeIn(PlayFadeSeconds));
+        button(Tag::FreeChips).runAction(act::fadeIn(PlayFadeSeconds));
     });
 }
 
@@ -178,12 +186,10 @@ void MainComponents::onVisible(bool visible) {
     if (visible) {
         unschedule(PauseTimer);
         common::resume(this);
-        scheduleOnce(AntiSpamTimer, 0.2f, [this] { scheduleAntiSpam(); });
-        buttonsEnabled_ = true;
+        enterFor(*this, SlideSeconds);
     } else {
-        unschedule(AntiSpamTimer);
+        leave(*this);
         scheduleOnce(PauseTimer, 0.6f, [this] { schedulePause(); });
-        playAllowed_ = false;
     }
 
     const stage::Size way = contentSize() * (visible ? 1 : -1);
@@ -196,10 +202,6 @@ void MainComponents::onVisible(bool visible) {
 
 void MainComponents::schedulePause() {
     common::pause(this);
-}
-
-void MainComponents::scheduleAntiSpam() {
-    playAllowed_ = true;
 }
 
 void MainComponents::cbMenu(bool open) {
@@ -218,14 +220,6 @@ void MainComponents::cbMenu(bool open) {
             entry.stopAllActions();
             entry.setPosition({});
         }
-    }
-}
-
-void MainComponents::buttonListener(const Command& command) {
-    breadcrumb();
-    if (buttonsEnabled_) {
-        common::playAudioClicked();
-        buttonEnded(command);
     }
 }
 

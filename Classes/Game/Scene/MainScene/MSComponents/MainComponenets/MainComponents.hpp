@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Game/Common/LayoutClass.hpp"
+#include "Classes/Game/Common/Taps.hpp"
 #include "platform/stage/scene/Layer.hpp"
 
 #include <array>
@@ -16,8 +17,9 @@ namespace dizazavaz {
 class RewardedVideoAdComponent;
 class Spin;
 
-/// The home screen's menu: the logo, the buttons and what they open.
-class MainComponents : public LayoutClass<MainComponents, stage::Layer> {
+/// The home screen's menu: the logo, the buttons and what they open. From a tap on play until the question
+/// that follows is answered, or until it has slid back, it takes no taps.
+class MainComponents : public LayoutClass<MainComponents, stage::Layer>, public Entrance {
 public:
     using Callback = std::function<void()>;
 
@@ -37,7 +39,7 @@ public:
     void configButtonGift();
 
     /// False while it waits for a popup, the spin strip, the stake chooser or the answer to a question.
-    bool isIdle() const { return buttonsEnabled_ && !isPaused(); }
+    bool isIdle() const { return takesTaps() && !isPaused(); }
 
     void setUpdateInfoCallback(Callback callback) { updateInfo_ = std::move(callback); }
     const Callback& getUpdateInfoCallback() const { return updateInfo_; }
@@ -85,9 +87,7 @@ private:
     static void onMove(Node& node, stage::Vec2 delta, float seconds);
     void completeEntrance();
     void schedulePause();
-    void scheduleAntiSpam();
     void cbMenu(bool open);
-    void buttonListener(const Command& command);
     void buttonEnded(const Command& command);
 
     // MainComponentsCommands.cpp: the buttons that stay on the home screen
@@ -127,9 +127,7 @@ private:
     Callback play_;
     Callback languageChanged_;
 
-    bool buttonsEnabled_ = true;
     bool menuVisible_ = true;
-    bool playAllowed_ = true;
     bool sideMenuOpen_ = false;
 };
 

@@ -45,7 +45,7 @@ void MainComponents::confirmFirstTimeToPlay() {
     };
     const auto decline = [this] {
         countStart();
-        buttonsEnabled_ = true;
+        entered(*this);
         showMenu();
     };
     PopupConfirm::showOver(*this, languages().getFormat("confirm_show_tutorial"),
@@ -56,12 +56,9 @@ void MainComponents::confirmFirstTimeToPlay() {
 
 void MainComponents::cbPlay() {
     breadcrumb();
-    if (!playAllowed_) {
-        return;
-    }
     game().setMaxPlayerInGame(SeatCount);
     PlayerManager::getInstance()->saveData();
-    buttonsEnabled_ = false;
+    leave(*this);
     scheduleOnce("play", 0.1f, [this] {
         countStart();
         if (game().checkGameSaved()) {
@@ -80,7 +77,7 @@ void MainComponents::confirmContinueLastGame() {
         playNewGame();
     };
     const auto postpone = [this] {
-        buttonsEnabled_ = true;
+        entered(*this);
         common::resume(this);
     };
     PopupConfirm::showPausing(
@@ -112,9 +109,9 @@ void MainComponents::playNewGame() {
 
 void MainComponents::supportOutOfChip() {
     breadcrumb();
-    const auto stay = [this] { buttonsEnabled_ = true; };
+    const auto stay = [this] { entered(*this); };
     const auto spin = [this] {
-        buttonsEnabled_ = true;
+        entered(*this);
         cbSpin();
     };
     if (SpinnerManager::getInstance()->getKey() > 0) {

@@ -2,6 +2,7 @@
 
 #include "Classes/Game/Common/Breadcrumb.hpp"
 #include "Classes/Game/Common/Keyboard.hpp"
+#include "Classes/Game/Common/Taps.hpp"
 #include "Classes/Game/Popup/PopupConfirm/PopupConfirm.hpp"
 #include "Classes/Game/Service/Ads/AdComponents.hpp"
 #include "Classes/Game/Service/Ads/AdsInterface.hpp"
@@ -142,8 +143,8 @@ stage::BitmapLabel* Spin::drawPrizeNumber(int value) {
 }
 
 void Spin::configButtons() {
-    backButton_->setClickCallback([this](stage::Widget&) { onClose(); });
-    videoButton_->setClickCallback([this](stage::Widget&) { cbFreeKey(); });
+    wireTap(backButton_, [this] { onClose(); }, TapSound::None);
+    wireTap(videoButton_, [this] { cbFreeKey(); }, TapSound::None);
 }
 
 void Spin::configConfirm() {

@@ -4,7 +4,6 @@
 #include "Classes/Game/Common/ChipText.hpp"
 #include "Classes/Game/Common/Keyboard.hpp"
 #include "Classes/Game/Common/Pausing.hpp"
-#include "Classes/Game/Common/Sounds.hpp"
 #include "Classes/Game/Manager/GameManager.hpp"
 #include "Classes/Game/Manager/PlayerManager.hpp"
 #include "Classes/Game/Popup/PopupConfirm/PopupConfirm.hpp"
@@ -37,6 +36,9 @@ constexpr auto PauseTimer = "pause";
 constexpr float SlideSeconds = 0.5f;
 constexpr float AfterSlide = 0.6f;
 constexpr stage::Easing SlideEasing = elasticOut(1.8f);
+/// Each panel sets off this much later than the one before it.
+constexpr float SlideStagger = 1.0f / 20;
+constexpr float SettleSeconds = 0.4f;
 
 constexpr float PanelSpacing = 70;
 
@@ -107,6 +109,7 @@ bool Tournaments::init() {
 
 void Tournaments::onNodeLoaded() {
     breadcrumb();
+    leave(*this);
     buttonsConfig();
     configChoicedButton(nullptr);
     buttonsComponentsTitleContig();
@@ -118,15 +121,15 @@ void Tournaments::buttonsConfig() {
     for (int index = 0; stage::Button * panel : panels_) {
         panel->setTag(index++);
         panel->setPosition(placeOf(*panel));
-        wire(*panel, [this, panel] { buttonsListener(*panel); });
+        wireTap(panel, [this, panel] { buttonsListener(*panel); });
     }
-    wire(*dim_, [this] { goBack(); });
+    wireTap(dim_, [this] { goBack(); });
 }
 
 void Tournaments::buttonsComponentsTitleContig() {
     for (int index = 0; index < StakeCount; ++index) {
         stakeButton(index).setText(stakeTitle(index));
-        wire(stakeButton(index), [this, index] { buttonsComponentsListener(index); });
+        wireTap(&stakeButton(index), [this, index] { buttonsComponentsListener(index); });
     }
 }
 
@@ -164,8 +167,12 @@ void Tournaments::onVisible(bool shown) {
         unschedule(PauseTimer);
         common::resume(this);
         buttonsComponentsConfig();
+        // The first time, the entrance ends with the chosen panel in its place.
+        enterFor(*this, selected_ == nullptr ? AfterSlide + SettleSeconds
+                                             : SlideStagger * (TournamentCount - 1) + SlideSeconds);
         scheduleOnce(FirstTimeTimer, AfterSlide, [this] { scheduleFirstTime(); });
     } else {
+        leave(*this);
         unschedule(FirstTimeTimer);
         scheduleOnce(PauseTimer, AfterSlide, [this] { schedulePause(); });
     }
@@ -173,7 +180,7 @@ void Tournaments::onVisible(bool shown) {
     const float height = contentSize().height;
     title_->runAction(act::moveBy(SlideSeconds, {0, shown ? -height : height}, SlideEasing));
     for (stage::Button* panel : panels_) {
-        const float delay = shown ? static_cast<float>(panel->tag()) / 20 : 0;
+        const float delay = shown ? static_cast<float>(panel->tag()) * SlideStagger : 0;
         replaceAction(*panel, MoveAction,
                       act::after(delay, act::moveTo(SlideSeconds, placeOf(*panel), SlideEasing)));
     }
@@ -213,8 +220,8 @@ void Tournaments::configChoicedButton(stage::Button* choice) {
 /// Takes a panel that has gained or lost the selection to its new place and size.
 void Tournaments::settle(stage::Button& panel) {
     const bool selected = &panel == selected_;
-    replaceAction(panel, MoveAction, act::moveTo(0.4f, placeOf(panel), elasticOut(1.5f)));
-    replaceAction(panel, ResizeAction, act::scaleTo(0.4f, selected ? 1 : 0.5f, elasticOut(1.5f)));
+    replaceAction(panel, MoveAction, act::moveTo(SettleSeconds, placeOf(panel), elasticOut(1.5f)));
+    replaceAction(panel, ResizeAction, act::scaleTo(SettleSeconds, selected ? 1 : 0.5f, elasticOut(1.5f)));
     componentsButtons(panel, selected);
 }
 
@@ -234,15 +241,6 @@ stage::Vec2 Tournaments::placeOf(const stage::Button& panel) const {
 stage::Button& Tournaments::stakeButton(int stakeIndex) const {
     const stage::Button* panel = panels_.at(static_cast<std::size_t>(stakeIndex / StakesPerTournament));
     return *panel->child<stage::Button>(FirstStakeTag + stakeIndex % StakesPerTournament);
-}
-
-void Tournaments::wire(stage::Widget& widget, Callback action) {
-    widget.setClickCallback([this, action = std::move(action)](stage::Widget&) {
-        if (visible_) {
-            common::playAudioClicked();
-            action();
-        }
-    });
 }
 
 void Tournaments::buttonsListener(stage::Button& panel) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Game/Common/LayoutClass.hpp"
+#include "Classes/Game/Common/Taps.hpp"
 #include "Classes/Game/Manager/Stakes.hpp"
 #include "platform/stage/scene/Layer.hpp"
 
@@ -16,7 +17,8 @@ namespace dizazavaz {
 class InterstitialAdComponent;
 
 /// The stake chooser: a row of tournament panels, of which the selected one stands out and offers its stakes.
-class Tournaments : public LayoutClass<Tournaments, stage::Layer> {
+/// It takes taps once every panel has come to rest.
+class Tournaments : public LayoutClass<Tournaments, stage::Layer>, public Entrance {
 public:
     using Callback = std::function<void()>;
 
@@ -51,8 +53,6 @@ private:
     void settle(stage::Button& panel);
     stage::Button& stakeButton(int stakeIndex) const;
 
-    /// On a tap while the chooser is shown, plays the click and runs `action`.
-    void wire(stage::Widget& widget, Callback action);
     void buttonsListener(stage::Button& panel);
     void buttonsComponentsListener(int stakeIndex);
     void goBack();
