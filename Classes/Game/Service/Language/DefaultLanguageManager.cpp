@@ -14,8 +14,7 @@ constexpr auto LanguageKey = "KEY_LANGUAGE";
 } // namespace
 
 qo::core::Task<bool> DefaultLanguageManager::initialize() {
-    loadDictionary(Language::English, "en");
-    loadDictionary(Language::Vietnamese, "vi");
+    loadDictionaries();
 
     auto& store = stage::SettingsStore::current();
     const bool isFirstLaunch = store.getInt(LaunchNumberKey, 1) == 1;
@@ -44,5 +43,18 @@ void DefaultLanguageManager::changeLanguage(const Language& language) {
 }
 
 void DefaultLanguageManager::loadDictionary(const Language& language, const std::string& code) {
-    loadLanguage(language, stage::readPropertyList("configs/" + code + ".lproj/strings.plist"));
+    loadLanguage(language, readDictionary(code));
+}
+
+stage::ValueMap DefaultLanguageManager::readDictionary(const std::string& code) {
+    return stage::readPropertyList("configs/" + code + ".lproj/strings.plist");
+}
+
+void DefaultLanguageManager::loadDictionaries() {
+    const stage::ValueMap english = readDictionary("en");
+    const stage::ValueMap vietnamese = readDictionary("vi");
+    // A dictionary that is missing or damaged has been reported. Words of the other language say more than
+    // a "{null}" for every text.
+    loadLanguage(Language::English, english.empty() ? vietnamese : english);
+    loadLanguage(Language::Vietnamese, vietnamese.empty() ? english : vietnamese);
 }
