@@ -66,7 +66,7 @@ void LauchScene::check(float seconds) {
 
 void LauchScene::lauchGame(float) {
     breadcrumb();
-    stage::SceneManager::current().show(MainScene::createScene());
+    MainScene::enter();
 }
 
 void LauchScene::autoLoginLeaderbroad() {

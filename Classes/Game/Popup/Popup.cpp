@@ -22,6 +22,12 @@ void Popup::showPausing(stage::Node& opener, Popup* popup, int zOrder) {
     }
 }
 
+void Popup::showOver(stage::Node& opener, Popup* popup, int zOrder) {
+    if (popup != nullptr) {
+        opener.addChild(popup, zOrder);
+    }
+}
+
 void Popup::onEnter() {
     Layer::onEnter();
     enterFor(*this, EntranceSeconds);

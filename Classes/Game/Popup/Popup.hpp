@@ -29,8 +29,12 @@ public:
 
     Popup() { setKeyboardEnabled(true); }
 
-    /// Pauses `opener` and adds the popup, whose callbacks must resume it. A null popup changes nothing.
+    /// Pauses `opener` and adds the popup, whose callbacks must resume it. A null popup, whose layout has
+    /// been reported, changes nothing.
     static void showPausing(stage::Node& opener, Popup* popup, int zOrder);
+
+    /// Adds the popup over `opener`. A null popup changes nothing.
+    static void showOver(stage::Node& opener, Popup* popup, int zOrder);
 
     void close() { removeFromParent(); }
 

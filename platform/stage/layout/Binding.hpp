@@ -3,6 +3,7 @@
 #include "platform/stage/base/Value.hpp"
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 /// The interfaces through which a node that is read from a layout file takes part in the reading.
@@ -30,6 +31,14 @@ public:
     virtual bool assignCustomProperty(Node& /*target*/, std::string_view /*name*/, const Value& /*value*/) {
         return false;
     }
+
+    /// Asked once the node has all its members and children, before `onNodeLoaded`: the name of a part that
+    /// it cannot do without and did not get, or nothing. A node that lacks a part is left out, and with it
+    /// the node that needed it as a member, up to the root of the file.
+    virtual std::string lackedPart() const { return {}; }
+
+    /// A member that it took has been left out after all, for lack of a part of its own.
+    virtual void dropMember(std::string_view /*name*/, Node& /*member*/) {}
 };
 
 using Selector = std::function<void(Object* sender)>;

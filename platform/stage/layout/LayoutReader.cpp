@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <ranges>
 
 namespace stage {
@@ -35,10 +36,15 @@ Value toValue(const Json& json) {
     return json.get<std::string>();
 }
 
+/// A fault that has been reported where it was found.
+struct Reported {};
+
 } // namespace
 
 /// One call of `read`. A node is described by a chain: what stands in its parent's list of children and, for
 /// as long as that names another file, the root of that file.
+///
+/// A reading reports the first part that a node lacks, and not what others lack because of it.
 class LayoutReader::Reading {
 public:
     explicit Reading(LayoutReader& reader) : reader_(reader) {}
@@ -60,6 +66,12 @@ public:
             ++depth_;
             complete(*node, chain);
             --depth_;
+            if (auto* assigner = dynamic_cast<MemberAssigner*>(node)) {
+                if (const std::string part = assigner->lackedPart(); !part.empty()) {
+                    drop(*std::exchange(node, nullptr));
+                    lacks(chain.front().file, part);
+                }
+            }
         });
         // Outside the guard: what the node's own code throws is no fault of the file's.
         if (auto* listener = dynamic_cast<LoadListener*>(node)) {
@@ -68,11 +80,16 @@ public:
         return node;
     }
 
+    /// Throws `Reported` for a file that is missing or is no node.
     Link rootOf(std::string file) {
         if (!file.ends_with(Extension)) {
             file += Extension;
         }
         const Json* root = &reader_.document(file);
+        if (!root->is_object()) {
+            faulty_ = true;
+            throw Reported{};
+        }
         return {std::move(file), root, true};
     }
 
@@ -152,25 +169,52 @@ private:
         for (Node* owner : std::views::reverse(owners_)) {
             auto* assigner = dynamic_cast<MemberAssigner*>(owner);
             if (assigner != nullptr && assigner->assignMember(name, member)) {
+                takers_[&member] = {assigner, name};
                 return;
             }
         }
     }
 
+    void drop(Node& node) {
+        const Ref<Node> dropped = &node;
+        if (const auto taker = takers_.find(&node); taker != takers_.end()) {
+            taker->second.first->dropMember(taker->second.second, node);
+        }
+        node.removeFromParent();
+    }
+
+    void lacks(const std::string& file, const std::string& part) {
+        if (!std::exchange(faulty_, true) && reader_.lacksReported_.insert(file + '\n' + part).second) {
+            reportAsset(file, "lacks " + part);
+        }
+        throw Reported{};
+    }
+
     template <class Step>
-    static void attempt(const std::string& file, const std::string& what, Step step) {
+    void attempt(const std::string& file, const std::string& what, Step step) {
         try {
             step();
         } catch (const Json::exception& error) {
-            reportAsset(file, what + ": " + error.what());
+            fault(file, what + ": " + error.what());
         } catch (const std::invalid_argument& error) {
-            reportAsset(file, what + ": " + error.what());
+            fault(file, what + ": " + error.what());
+        } catch (const Reported&) {
+            if (depth_ == 0) {
+                throw;
+            }
         }
+    }
+
+    void fault(const std::string& file, const std::string& problem) {
+        faulty_ = true;
+        reportAsset(file, problem);
     }
 
     LayoutReader& reader_;
     std::vector<Node*> owners_;
+    std::map<const Node*, std::pair<MemberAssigner*, std::string>> takers_;
     int depth_ = 0;
+    bool faulty_ = false;
 };
 
 LayoutReader::LayoutReader() {
@@ -193,9 +237,12 @@ NodeLoader* LayoutReader::loader(std::string_view className) const {
 }
 
 Node* LayoutReader::readRoot(std::string_view file) {
-    Reading reading(*this);
-    const Reading::Link root = reading.rootOf(std::string(file));
-    return root.description->is_object() ? reading.build(root, nullptr) : nullptr;
+    try {
+        Reading reading(*this);
+        return reading.build(reading.rootOf(std::string(file)), nullptr);
+    } catch (const Reported&) {
+        return nullptr;
+    }
 }
 
 const Json& LayoutReader::document(const std::string& file) {

@@ -5,13 +5,14 @@
 #include "platform/stage/layout/NodeLoader.hpp"
 
 #include <memory>
+#include <set>
 
 namespace stage {
 
 /// Builds node trees from layout files (docs/layout-files.md), through loaders registered by class name.
 ///
 /// Whatever is wrong in a file is reported as a bad asset and left out: a property, a node, or the whole
-/// file.
+/// file. A file is reported missing or broken once, and a part that a node lacks once.
 class LayoutReader : public Current<LayoutReader> {
 public:
     /// Knows the stage's own classes.
@@ -41,6 +42,7 @@ private:
 
     std::map<std::string, Ref<NodeLoader>, std::less<>> loaders_;
     std::map<std::string, std::unique_ptr<nlohmann::ordered_json>> documents_;
+    std::set<std::string> lacksReported_;
 };
 
 } // namespace stage

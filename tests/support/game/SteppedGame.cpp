@@ -71,8 +71,12 @@ SteppedGame::Keys SteppedGame::committed() const {
     return keys;
 }
 
+std::string SteppedGame::bakedAssets() {
+    return ASSET_ROOT;
+}
+
 void SteppedGame::start() {
-    startEngine(application_, ASSET_ROOT, data.path(), window);
+    startEngine(application_, assetRoot, data.path(), window);
     stage::Device::current().setLanguageCode(deviceLanguage);
     require(engine().launch(), "The application refused to start");
 }
@@ -161,7 +165,7 @@ Widget* SteppedGame::reachable(std::string_view name) {
 void SteppedGame::tap(std::string_view name) {
     awaitTaps([name] {
         const Widget* widget = reachable(name);
-        return widget == nullptr || dizazavaz::takesTaps(*widget);
+        return widget != nullptr && dizazavaz::takesTaps(*widget);
     });
     const Widget* widget = reachable(name);
     require(widget != nullptr, "No finger could reach " + std::string(name));

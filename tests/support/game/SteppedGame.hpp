@@ -32,6 +32,9 @@ public:
 
     static void reseed(std::uint32_t seed);
 
+    /// The folder of the assets as the build bakes them.
+    static std::string bakedAssets();
+
     /// Writes to the store of a game that is not running.
     void store(const Keys& keys);
 
@@ -90,6 +93,7 @@ public:
     // Read by `start`.
     stage::Extent window = shape::Classic;
     std::string deviceLanguage = "en";
+    std::string assetRoot = bakedAssets();
 
     /// Moves on with every frame. Add to it to let days pass.
     stage::WallClock::TimePoint now;

@@ -22,6 +22,7 @@ constexpr float CurrentRowHeight = 0.25f;
 } // namespace
 
 DailyGift::DailyGift() {
+    need<stage::Widget>("resume");
     bind("dialog", dialog_);
     bind("chip_title", counters_.chipTitle);
     bind("key_title", counters_.keyTitle);

@@ -19,6 +19,13 @@ void GiftCell::onTouched() {
     configCheck(true);
 }
 
+GiftCell::GiftCell() {
+    need<stage::Textual>("chip_title");
+    need<stage::Sprite>("chip");
+    need<stage::Textual>("title");
+    need("check");
+}
+
 void GiftCell::config(int index, ChipType chips, bool available, bool opened) {
     configOpenAvailable(available);
     configChip(chips);

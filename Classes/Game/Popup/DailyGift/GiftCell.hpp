@@ -2,6 +2,8 @@
 
 #include "Classes/Game/Common/LayoutClass.hpp"
 #include "Classes/Game/Manager/TableTypes.hpp"
+#include "platform/stage/render/Sprite.hpp"
+#include "platform/stage/text/Textual.hpp"
 #include "platform/stage/ui/Button.hpp"
 
 namespace dizazavaz {
@@ -9,6 +11,8 @@ namespace dizazavaz {
 /// One day of the ladder. Only a gift that can be opened takes touches.
 class GiftCell : public Bound<stage::Button> {
 public:
+    GiftCell();
+
     /// Shows the gift as opened.
     void onTouched();
 
@@ -36,6 +40,11 @@ class Gift1 : public Creatable<Gift1, GiftCell> {
 public:
     using Creatable::create;
     static Gift1* create(int index, ChipType chips, int keys, bool available, bool opened);
+
+    Gift1() {
+        need<stage::Textual>("key_title");
+        need<stage::Sprite>("key");
+    }
 
 private:
     void configKey(int keys);

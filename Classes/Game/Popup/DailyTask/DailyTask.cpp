@@ -15,6 +15,8 @@ constexpr float RowAcross = 0.44f;
 } // namespace
 
 DailyTask::DailyTask() {
+    need("dialog");
+    need<stage::Widget>("resume");
     bind("chip_title", counters_.chipTitle);
 }
 

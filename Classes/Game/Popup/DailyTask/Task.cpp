@@ -29,6 +29,13 @@ constexpr float PopUpPeriod = 1;
 
 } // namespace
 
+Task::Task() {
+    needText("title");
+    needText("chip_title");
+    need<stage::Button>("parent/button");
+    need<stage::Textual>(stage::format("parent/button/#%d", CaptionTag));
+}
+
 Task* Task::create(int slot) {
     return readLayout<Task>("Task.ccbi", [&](Task& row) {
         row.setTag(slot);

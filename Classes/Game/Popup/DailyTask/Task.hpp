@@ -9,6 +9,8 @@ namespace dizazavaz {
 /// The row of one slot. Its button is a progress bar until the task is complete.
 class Task : public Creatable<Task, Row> {
 public:
+    Task();
+
     using Creatable::create;
     static Task* create(int slot);
 

@@ -30,7 +30,7 @@ PopupConfirm* PopupConfirm::createPopup(const std::string& file, const std::stri
 
 void PopupConfirm::showOver(stage::Node& opener, const std::string& message, Answers answers,
                             const ButtonTitles& titles) {
-    opener.addChild(createPopup(UsualFile, message, std::move(answers), titles), popup_z::MessageBox);
+    Popup::showOver(opener, createPopup(UsualFile, message, std::move(answers), titles), popup_z::MessageBox);
 }
 
 void PopupConfirm::showPausing(stage::Node& opener, const std::string& message, Answers answers) {

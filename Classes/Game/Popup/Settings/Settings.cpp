@@ -75,6 +75,20 @@ void showCard(Button& button, const std::string& frameName) {
 
 } // namespace
 
+Settings::Settings() {
+    need("dialog_settings/info");
+    need<stage::Label>("dialog_settings/info/name");
+    need<stage::Widget>("dialog_settings/info/name_plate");
+    for (const char* name : {"visit_fanpage", "visit_website", "music", "sound", "short_time", "language",
+                             "btn_more_chip", "card_0", "card_1", "change_avatar", "feedback"}) {
+        need<Button>(std::string("dialog_settings/") + name);
+    }
+    for (const char* name : {"music", "sound"}) {
+        need(stage::format("dialog_settings/%s/#%d", name, KnobTag));
+    }
+    need<stage::Textual>("dialog_settings/settings_title/settings_version");
+}
+
 Settings* Settings::createPopup(Callbacks callbacks, bool centred) {
     breadcrumb();
     return readLayout<Settings>("Settings.ccbi", [&](Settings& popup) {
@@ -235,7 +249,8 @@ void Settings::cbShop() {
         updateInfomation();
         run(callbacks_.infoChanged);
     };
-    addChild(Shop::createPopup({.closed = closed, .purchased = [this] { purchased_ = true; }}, centred_),
+    showOver(*this,
+             Shop::createPopup({.closed = closed, .purchased = [this] { purchased_ = true; }}, centred_),
              popup_z::Shop);
 }
 

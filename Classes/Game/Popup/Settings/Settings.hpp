@@ -20,6 +20,8 @@ public:
         Callback closedAfterPurchase; ///< Runs in place of `closed`, and only for a centred popup.
     };
 
+    Settings();
+
     static Settings* createPopup(Callbacks callbacks, bool centred);
 
     void onNodeLoaded() override;

@@ -34,6 +34,7 @@ void trackKeyPurchase(int keys, int price) {
 } // namespace
 
 Shop::Shop() {
+    need("dialog");
     for (std::size_t tab = 0; tab < tabs_.buttons.size(); ++tab) {
         bind("btn_" + std::to_string(tab), tabs_.buttons[tab]);
     }

@@ -8,6 +8,11 @@ namespace dizazavaz {
 /// Something on offer, and the button that gets it. The shop wires the button.
 class ShopRow : public Row {
 public:
+    ShopRow() {
+        need<stage::Button>("parent/button");
+        needText("title");
+    }
+
     stage::Button* getButton() const { return body().child<stage::Button>("button"); }
 
 protected:

@@ -48,6 +48,7 @@ void cbPlay() {
 } // namespace
 
 Tutorial::Tutorial() {
+    need("background");
     for (std::size_t tab = 0; tab < tabs_.buttons.size(); ++tab) {
         bind("btn_" + std::to_string(tab), tabs_.buttons[tab]);
     }

@@ -16,6 +16,11 @@ struct ExampleHand {
 /// A term of the game and what it means.
 class RuleRow : public Row {
 protected:
+    RuleRow() {
+        needText("title");
+        needText("description");
+    }
+
     void configTitle(std::string_view title) const { showText("title", title); }
     void configDescription(std::string_view description) const { showText("description", description); }
 };

@@ -31,8 +31,9 @@ constexpr auto GameStartKey = "gameStart";
 stage::Scene* GameScene::createScene() {
     breadcrumb();
     const bool tutorial = game().getGameMode() == PokerGameMode::Tutorial;
-    return stage::make<stage::Scene>(
-        stage::LayoutReader::current().read(tutorial ? "GameSceneTutorial.ccbi" : "GameScene.ccbi"));
+    auto* table = stage::LayoutReader::current().read<GameScene>(tutorial ? "GameSceneTutorial.ccbi"
+                                                                          : "GameScene.ccbi");
+    return table != nullptr ? stage::make<stage::Scene>(table) : nullptr;
 }
 
 void GameScene::onEnter() {
@@ -201,7 +202,7 @@ void GameScene::doBack() {
     breadcrumb();
     stopTicking();
     game().saveGame();
-    stage::SceneManager::current().show(MainScene::createScene(), LeavingFade);
+    MainScene::enter(LeavingFade);
 }
 
 } // namespace dizazavaz

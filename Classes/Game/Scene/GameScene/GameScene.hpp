@@ -28,7 +28,7 @@ class InterstitialAdComponent;
 /// takes the user's input. Its steps are chained by actions and timers, so pausing the tree pauses the hand.
 class GameScene : public LayoutClass<GameScene, stage::Layer>, public Entrance {
 public:
-    /// The tutorial's table or the plain one, by the game mode.
+    /// The tutorial's table or the plain one, by the game mode. Null when its layout is damaged.
     static stage::Scene* createScene();
 
     GameScene();

@@ -71,6 +71,20 @@ GameScene::GameScene() {
     for (std::size_t code = 0; code < OperationCount; ++code) {
         bind(OperationButtons[code].name, operationButtons_[code]);
     }
+    for (const char* label : {"chip_total", "chip_betting"}) {
+        need<stage::Textual>(stage::format("super/betinfomation/%s", label));
+    }
+    for (unsigned seat = 0; seat < SeatCount; ++seat) {
+        // The tutorial's table has fewer seats.
+        for (const char* part : {"#1", "#2/#1", "#2/#2", "#2/#3", "#3"}) {
+            if (seat < game().getMaxPlayerInGame()) {
+                need(stage::format("super/infor_%u/%s", seat, part));
+            }
+        }
+        for (const char* result : {"rs_won_%u", "rs_lose_%u"}) {
+            need<stage::Skeleton>("AnimationParent/" + stage::format(result, seat));
+        }
+    }
 }
 
 bool GameScene::init() {

@@ -20,6 +20,7 @@
 #include "platform/stage/layout/LayoutReader.hpp"
 #include "platform/stage/render/Sprite.hpp"
 #include "platform/stage/scene/Scene.hpp"
+#include "platform/stage/scene/SceneManager.hpp"
 #include "platform/stage/storage/SettingsStore.hpp"
 #include "platform/stage/text/Textual.hpp"
 
@@ -50,11 +51,22 @@ void trackFirstRun() {
 MainScene::MainScene() {
     bind("Tournaments", chooser_);
     bind("MainComponents", menu_);
+    need("info");
 }
 
 stage::Scene* MainScene::createScene() {
     breadcrumb();
-    return stage::make<stage::Scene>(stage::LayoutReader::current().read("MainScene.ccbi"));
+    auto* home = stage::LayoutReader::current().read<MainScene>("MainScene.ccbi");
+    return home != nullptr ? stage::make<stage::Scene>(home) : nullptr;
+}
+
+void MainScene::enter(float fadeSeconds) {
+    if (stage::Scene* home = createScene()) {
+        stage::SceneManager::current().show(home, fadeSeconds);
+    } else {
+        stage::log(stage::LogLevel::Error, "game", "The home screen cannot be built, and the game ends");
+        stage::Engine::current().end();
+    }
 }
 
 bool MainScene::init() {
@@ -69,11 +81,9 @@ bool MainScene::init() {
 void MainScene::onNodeLoaded() {
     breadcrumb();
     info_ = child("info");
-    if (stage::check(info_ != nullptr && menu_ != nullptr && chooser_ != nullptr)) {
-        updateInfomation();
-        configComponentsLayers();
-        configInfo();
-    }
+    updateInfomation();
+    configComponentsLayers();
+    configInfo();
 }
 
 void MainScene::onEnter() {

@@ -17,7 +17,12 @@ class MainScene : public LayoutClass<MainScene, stage::Layer> {
 public:
     MainScene();
 
+    /// Null when its layout is damaged.
     static stage::Scene* createScene();
+
+    /// Shows the home screen. Nothing can go on without it: when it cannot be built, the game says so, and
+    /// ends as when its window is closed, saving on the way.
+    static void enter(float fadeSeconds = 0);
 
     bool init() override;
     void onNodeLoaded() override;

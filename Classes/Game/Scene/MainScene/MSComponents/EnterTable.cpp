@@ -5,9 +5,13 @@
 
 namespace dizazavaz {
 
-void enterTable() {
+bool enterTable() {
     constexpr float FadeSeconds = 0.5f;
-    stage::SceneManager::current().show(GameScene::createScene(), FadeSeconds);
+    stage::Scene* table = GameScene::createScene();
+    if (table != nullptr) {
+        stage::SceneManager::current().show(table, FadeSeconds);
+    }
+    return table != nullptr;
 }
 
 } // namespace dizazavaz

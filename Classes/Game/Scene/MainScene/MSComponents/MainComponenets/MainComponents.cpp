@@ -62,6 +62,9 @@ MainComponents::MainComponents() {
     bind("sprTask", taskPicture_);
     bind("logo", logo_);
     bind("spin", spin_);
+    for (const char* badged : {"btn_task", "btn_gift"}) {
+        need(stage::format("%s/#%d", badged, BadgeTag));
+    }
 }
 
 bool MainComponents::init() {

@@ -133,7 +133,8 @@ void MainComponents::onFreeChipVideo(bool watched) {
     players.giveChipFreeByAds();
     players.saveData();
     updateInfo();
-    addChild(PopupConfirmReward::createPopup(reward, /*keys=*/0, MessageBox::justClose), popup_z::MessageBox);
+    Popup::showOver(*this, PopupConfirmReward::createPopup(reward, /*keys=*/0, MessageBox::justClose),
+                    popup_z::MessageBox);
 }
 
 } // namespace dizazavaz

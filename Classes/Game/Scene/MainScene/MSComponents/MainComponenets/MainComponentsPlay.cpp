@@ -38,15 +38,18 @@ void MainComponents::configFirstTimeToPlay() {
 }
 
 void MainComponents::confirmFirstTimeToPlay() {
-    const auto learn = [] {
-        game().startTutorial(0);
-        enterTable();
-        countStart();
-    };
     const auto decline = [this] {
         countStart();
         entered(*this);
         showMenu();
+    };
+    const auto learn = [decline] {
+        game().startTutorial(0);
+        if (enterTable()) {
+            countStart();
+        } else {
+            decline();
+        }
     };
     PopupConfirm::showOver(*this, languages().getFormat("confirm_show_tutorial"),
                            {.yes = learn, .no = decline, .outside = decline, .back = decline},
@@ -87,11 +90,12 @@ void MainComponents::confirmContinueLastGame() {
 
 void MainComponents::continueLastGame() {
     breadcrumb();
-    if (game().loadGame()) {
-        enterTable();
-    } else {
+    if (!game().loadGame()) {
         common::resume(this);
         playNewGame();
+    } else if (!enterTable()) {
+        entered(*this);
+        common::resume(this);
     }
 }
 

@@ -97,7 +97,14 @@ Tournaments::Tournaments() {
     bind("dim", dim_);
     bind("title", title_);
     for (int index = 0; stage::Button * &panel : panels_) {
-        bind(stage::format("btn_tournament_%d", index++), panel);
+        const std::string name = stage::format("btn_tournament_%d", index++);
+        bind(name, panel);
+        for (const int tag : {PictureTag, FrameTag}) {
+            need<qo::SpriteWithHsv>(stage::format("%s/#%d", name.c_str(), tag));
+        }
+        for (int stake = 0; stake < StakesPerTournament; ++stake) {
+            need<stage::Button>(stage::format("%s/#%d", name.c_str(), FirstStakeTag + stake));
+        }
     }
 }
 
