@@ -62,7 +62,9 @@ std::ostream& operator<<(std::ostream& out, const Case& damaged) {
 
 class Damaged : public support::GameFixture, public testing::WithParamInterface<Case> {
 protected:
-    void SetUp() override { assetRoot = assets_.root(); }
+    void SetUp() override { assetRoot = damagedRoot(); }
+
+    std::string damagedRoot() const { return assets_.root(); }
 
     void expectOneReportOf(const char* file) {
         const auto reports = takeReports();
@@ -105,6 +107,26 @@ INSTANTIATE_TEST_SUITE_P(, DamagedTable,
                                               "GameScene.ccbi: lacks the part super/betinfomation"},
                                          Case{"GameScene/GameScene.ccbi", Damage::Missing, "",
                                               "GameScene.ccbi"}));
+
+TEST_P(DamagedTable, LeavesASavedHandForTheNextTry) {
+    assetRoot = bakedAssets();
+    launchToMenu();
+    tap("btn_play");
+    tap("btn_tournament_0");
+    ASSERT_TRUE(
+        advanceUntil([] { return GameManager::getInstance()->getGameStatus() == PokerGameStatus::Playing; }));
+    quit();
+
+    assetRoot = damagedRoot();
+    launchToMenu();
+    tap("btn_play");
+    tap("btn_yes");
+    advance(1.5f);
+    ASSERT_EQ(find<GameScene>(), nullptr);
+    expectToTap("btn_play");
+    EXPECT_TRUE(GameManager::getInstance()->checkGameSaved());
+    expectOneReportOf(GetParam().reported);
+}
 
 using DamagedPopup = Damaged;
 

@@ -94,6 +94,8 @@ void MainComponents::continueLastGame() {
         common::resume(this);
         playNewGame();
     } else if (!enterTable()) {
+        // The hand stays for the next try.
+        game().gameSaveStatus(/*saved=*/true, /*onlyWhileChoosing=*/false);
         entered(*this);
         common::resume(this);
     }
