@@ -6,9 +6,16 @@ fail() {
 }
 
 missing_packages() {
-  local package
-  for package in $(grep -v '^#' packages.txt); do
-    [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || echo "$package"
+  local -a wanted
+  mapfile -t wanted < <(grep -v -e '^#' -e '^$' packages.txt)
+  # One query for the whole list: a package that dpkg does not know is left out of its answer.
+  local -A installed=()
+  local status package
+  while read -r status package; do
+    if [ "$status" = installed ]; then installed[$package]=1; fi
+  done < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${wanted[@]}" 2>/dev/null)
+  for package in "${wanted[@]}"; do
+    [ -n "${installed[$package]:-}" ] || echo "$package"
   done
 }
 
