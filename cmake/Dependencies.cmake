@@ -3,7 +3,9 @@ find_package(nlohmann_json REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_ttf glesv2 openal sndfile sqlite3 pugixml libcurl)
+                  sdl2 SDL2_image SDL2_ttf glesv2 openal sndfile sqlite3 pugixml)
+# Its headers only: the stage loads the library when it first downloads.
+pkg_check_modules(Curl REQUIRED libcurl)
 
 # FindJNI finds no JDK by itself on Debian, so it is shown the one that javac belongs to.
 find_package(Java 17 REQUIRED COMPONENTS Development)

@@ -6,6 +6,7 @@
 #include "tests/support/stage/ScopedVariable.hpp"
 #include "tests/support/stage/TempFolder.hpp"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <optional>
@@ -49,6 +50,20 @@ struct ThreadedHttp : Test {
         {"/mute", ""},
     }};
 };
+
+bool downloaderLoaded() {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
+    if (library != nullptr) {
+        dlclose(library);
+    }
+    return library != nullptr;
+}
+
+TEST_F(ThreadedHttp, LoadsItsLibraryAtTheFirstDownload) {
+    EXPECT_FALSE(downloaderLoaded());
+    EXPECT_THAT(fetch(server.url("/bytes")), FieldsAre(200, bytes));
+    EXPECT_TRUE(downloaderLoaded());
+}
 
 TEST_F(ThreadedHttp, RepliesOnTheCallersThreadWithTheFinalAnswer) {
     EXPECT_THAT(fetch(server.url("/bytes")), FieldsAre(200, bytes));
