@@ -19,6 +19,22 @@ protected:
 
     std::string stored(std::string_view key) const { return stage::SettingsStore(data.path()).getText(key); }
 
+    std::vector<std::string> storedHand() const {
+        return {stored("KEY_CM_CARD_CLOSE_0"), stored("KEY_CM_RESIDUALCARDS"), stored("KEY_USER_CHIPS"),
+                stored("KEY_PM_CHIP_TOTAL")};
+    }
+
+    /// Sits down, and closes the window in the hand.
+    std::vector<std::string> leaveAHand() const {
+        RealGame game(data, {"--log", "debug"});
+        game.sitDownAsNewcomer(display);
+        display.closeWindow();
+        EXPECT_EQ(game.awaitExit(), 0);
+        EXPECT_EQ(stored("KEY_HAVE_GAME_SAVED"), "true");
+        EXPECT_THAT(game.errors(), testing::Not(testing::ContainsRegex("\n[WE]/")));
+        return storedHand();
+    }
+
     static void expectRefusal(RealGame&& game, int status, const std::string& reason) {
         EXPECT_EQ(game.awaitExit(), status);
         EXPECT_THAT(game.errors(), MatchesRegex("Poker Velmora: [^\n]*" + reason + "[^\n]*\n"));
@@ -29,16 +45,7 @@ protected:
 };
 
 TEST_F(Launcher, ANewcomerClosesTheWindowInAHandAndContinuesItAtTheNextLaunch) {
-    RealGame first(data, {"--log", "debug"});
-    first.sitDownAsNewcomer(display);
-    display.closeWindow();
-    ASSERT_EQ(first.awaitExit(), 0);
-    ASSERT_EQ(stored("KEY_HAVE_GAME_SAVED"), "true");
-    const auto hand = [&] {
-        return std::vector{stored("KEY_CM_CARD_CLOSE_0"), stored("KEY_CM_RESIDUALCARDS"),
-                           stored("KEY_USER_CHIPS"), stored("KEY_PM_CHIP_TOTAL")};
-    };
-    const auto left = hand();
+    const auto left = leaveAHand();
     ASSERT_THAT(left, testing::Each(testing::Not("")));
 
     RealGame second(data, {"--log", "debug"});
@@ -48,8 +55,28 @@ TEST_F(Launcher, ANewcomerClosesTheWindowInAHandAndContinuesItAtTheNextLaunch) {
     EXPECT_EQ(second.awaitExit(), 0);
     EXPECT_FALSE(second.hasLogged("GameScene::onNewGame"));
     EXPECT_EQ(stored("KEY_HAVE_GAME_SAVED"), "true");
-    EXPECT_EQ(hand(), left);
-    EXPECT_THAT(first.errors() + second.errors(), testing::Not(testing::ContainsRegex("\n[WE]/")));
+    EXPECT_EQ(storedHand(), left);
+    EXPECT_THAT(second.errors(), testing::Not(testing::ContainsRegex("\n[WE]/")));
+}
+
+TEST_F(Launcher, ALostDisplaySavesAContinuedHandAndSaysSoInOneLine) {
+    const auto left = leaveAHand();
+    ASSERT_THAT(left, testing::Each(testing::Not("")));
+    const std::pair<void (VirtualDisplay::*)() const, std::string> losses[] = {
+        {&VirtualDisplay::destroyWindow, "The window was lost \\(BadDrawable[^\n]*\\)"},
+        {&VirtualDisplay::disconnectWindow, "The connection to the display was lost"},
+    };
+    for (const auto& [lose, cause] : losses) {
+        RealGame game(data, {"--log", "debug"});
+        game.continueSavedHand(display);
+        (display.*lose)();
+        EXPECT_EQ(game.awaitExit(), 1) << cause;
+        // Between the lines of the debug log, which has no warning.
+        EXPECT_THAT(game.errors(), MatchesRegex("([DI]/[^\n]*\n)*Poker Velmora: " + cause +
+                                                ", and the game was saved\n([DI]/[^\n]*\n)*"));
+        ASSERT_EQ(stored("KEY_HAVE_GAME_SAVED"), "true") << cause; // Else the next round waits in vain.
+        EXPECT_EQ(storedHand(), left) << cause;
+    }
 }
 
 TEST_F(Launcher, WithoutASoundDeviceItWarnsOnceAndSavesOnSigterm) {

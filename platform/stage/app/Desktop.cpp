@@ -68,6 +68,11 @@ int run(Application& application, const Product& product, const Options& options
     const std::string dataFolder =
         options.dataFolder ? *options.dataFolder : DataFolder::defaultPath(product.folderName);
     Engine engine(application, {product.assetRoot, dataFolder, {product.title, options.size}});
+    const DisplayLossHandler lost([&](const std::string& cause) {
+        engine.end();
+        engine.enterBackground(); // Saves, as when the window is closed.
+        complain(product, (cause + ", and the game was saved").c_str());
+    });
     if (!engine.launch()) {
         return complain(product, "The game could not start");
     }

@@ -1,7 +1,10 @@
 #include "platform/stage/app/Window.hpp"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 
 namespace stage {
@@ -35,11 +38,43 @@ std::string desktopDrivers() {
     return "x11";
 }
 
+std::function<void(const std::string&)>& lossHandler() {
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
+
+// The X library's own handlers end the process at once, and without a save. Going on instead is no choice:
+// the graphics library draws on into the image of a window that is gone, and the process dies of it.
+
+[[noreturn]] void lose(const std::string& cause) {
+    static std::atomic<bool> losing = false;
+    if (!losing.exchange(true) && lossHandler()) {
+        lossHandler()(cause);
+    } else {
+        std::fprintf(stderr, "%s\n", cause.c_str());
+    }
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+int onError(Display* display, XErrorEvent* error) {
+    char text[128] = {};
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    lose(std::string("The window was lost (") + text + ")");
+}
+
+int onBrokenConnection(Display*) {
+    lose("The connection to the display was lost");
+}
+
 /// Video stays up until the process ends, since graphics drivers leak when they are unloaded.
 void startVideo(const std::string& drivers) {
     if (const char* running = SDL_GetCurrentVideoDriver(); running != nullptr && running == drivers) {
         return;
     }
+    // Before the video starts, which keeps the handler that it finds to call after its own.
+    XSetErrorHandler(onError);
+    XSetIOErrorHandler(onBrokenConnection);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -123,6 +158,14 @@ Extent Window::extent() const {
         SDL_GetWindowSize(window_.get(), &extent.width, &extent.height);
     }
     return extent;
+}
+
+DisplayLossHandler::DisplayLossHandler(std::function<void(const std::string& cause)> last) {
+    lossHandler() = std::move(last);
+}
+
+DisplayLossHandler::~DisplayLossHandler() {
+    lossHandler() = nullptr;
 }
 
 void Window::present() {

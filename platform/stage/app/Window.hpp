@@ -3,6 +3,7 @@
 #include "platform/stage/app/Application.hpp"
 #include "platform/stage/render/Image.hpp"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,17 @@ struct WindowSetup {
     std::string title;
     std::optional<Extent> extent; ///< By default the largest 3:2 that fits the display comfortably.
     bool offScreen = false;       ///< Needs no display, and costs nothing until it is drawn to.
+};
+
+/// While it lives, a window destroyed from outside or a display gone calls `last` with one line for the
+/// player, on the thread that found it out, and then ends the process with a failure. Nothing can be drawn
+/// any more.
+class DisplayLossHandler {
+public:
+    explicit DisplayLossHandler(std::function<void(const std::string& cause)> last);
+    DisplayLossHandler(const DisplayLossHandler&) = delete;
+    DisplayLossHandler& operator=(const DisplayLossHandler&) = delete;
+    ~DisplayLossHandler();
 };
 
 /// The window and its drawing context. What fails throws `DisplayError`.

@@ -7,7 +7,6 @@
 #include <X11/Xutil.h>
 
 #include <csignal>
-#include <span>
 
 namespace support {
 namespace {
@@ -71,7 +70,7 @@ void VirtualDisplay::pressKey(const std::string& name) const {
     xdotool({"key", name});
 }
 
-void VirtualDisplay::closeWindow() const {
+std::vector<unsigned long> VirtualDisplay::windows() const {
     Display* display = connection_->display.get();
     Window root = 0;
     Window parent = 0;
@@ -79,14 +78,34 @@ void VirtualDisplay::closeWindow() const {
     unsigned count = 0;
     XQueryTree(display, XDefaultRootWindow(display), &root, &parent, &windows, &count);
     const std::unique_ptr<Window, decltype(&XFree)> owner(windows, XFree);
+    return {windows, windows + count};
+}
 
+void VirtualDisplay::closeWindow() const {
+    Display* display = connection_->display.get();
     XEvent event{.xclient = {.type = ClientMessage,
                              .message_type = XInternAtom(display, "WM_PROTOCOLS", False),
                              .format = 32}};
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    for (const Window window : std::span(windows, count)) {
+    for (const Window window : windows()) {
         event.xclient.window = window;
         XSendEvent(display, window, False, NoEventMask, &event);
+    }
+    XSync(display, False);
+}
+
+void VirtualDisplay::destroyWindow() const {
+    Display* display = connection_->display.get();
+    for (const Window window : windows()) {
+        XDestroyWindow(display, window);
+    }
+    XSync(display, False);
+}
+
+void VirtualDisplay::disconnectWindow() const {
+    Display* display = connection_->display.get();
+    for (const Window window : windows()) {
+        XKillClient(display, window);
     }
     XSync(display, False);
 }

@@ -4,6 +4,7 @@
 #include "tests/support/desktop/Process.hpp"
 
 #include <memory>
+#include <vector>
 
 namespace support {
 
@@ -24,8 +25,14 @@ public:
     /// Does what a window manager does for the close button.
     void closeWindow() const;
 
+    // What another program may do to the window.
+    void destroyWindow() const;
+    void disconnectWindow() const; ///< Closes its program's connection.
+
 private:
     struct Connection;
+
+    std::vector<unsigned long> windows() const;
 
     Process server_;
     std::unique_ptr<Connection> connection_;
