@@ -15,7 +15,7 @@ public:
     /// Without a speaker it warns once and goes on in silence.
     explicit Audio(std::unique_ptr<Speaker> speaker = Speaker::open());
 
-    /// Decodes the effect in the background, so that it starts without delay.
+    /// Looks for the file, and lets the speaker prepare as it sees fit.
     void preloadEffect(std::string_view name);
 
     /// `NoSound` when the file is missing.

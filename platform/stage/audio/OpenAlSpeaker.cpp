@@ -2,6 +2,7 @@
 
 #include "platform/stage/base/Log.hpp"
 
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -49,7 +50,9 @@ ALCdevice* openDeviceQuietly() {
 } // namespace
 
 std::unique_ptr<Speaker> Speaker::open() {
-    return OpenAlSpeaker::on(openDeviceQuietly());
+    // Without the sends of effect slots, which the stage never makes and which hold memory in every voice.
+    constexpr ALCint Attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    return OpenAlSpeaker::on(openDeviceQuietly(), Attributes);
 }
 
 std::unique_ptr<OpenAlSpeaker> OpenAlSpeaker::on(ALCdevice* device, const ALCint* attributes) {
@@ -83,11 +86,6 @@ OpenAlSpeaker::~OpenAlSpeaker() {
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device);
-}
-
-void OpenAlSpeaker::prepareEffect(const std::string& path) {
-    const std::scoped_lock lock(mutex_);
-    request(path);
 }
 
 void OpenAlSpeaker::start(SoundId id, const std::string& path, SoundKind kind, const Playback& playback) {

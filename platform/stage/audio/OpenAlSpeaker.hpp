@@ -15,8 +15,10 @@
 
 namespace stage {
 
-/// Plays through OpenAL. Effects are decoded on a thread of its own and then kept; one that has to wait for
-/// that begins when it is done. The same thread keeps the music flowing. Not a public header.
+/// Plays through OpenAL. An effect is decoded on a thread of its own when it is first played, which takes a
+/// few milliseconds, and then kept. Decoded ahead, the game's effects would hold ten times the memory of
+/// their files, most of them long before they are heard. The same thread keeps the music flowing. Not a
+/// public header.
 class OpenAlSpeaker final : public Speaker {
 public:
     /// Takes over the device. Null when there is none, or it refuses a context with these attributes.
@@ -26,7 +28,6 @@ public:
     explicit OpenAlSpeaker(ALCcontext* context);
     ~OpenAlSpeaker() override;
 
-    void prepareEffect(const std::string& path) override;
     void start(SoundId id, const std::string& path, SoundKind kind, const Playback& playback) override;
     void setGain(SoundId id, float gain) override;
     void setPaused(SoundId id, bool paused) override;

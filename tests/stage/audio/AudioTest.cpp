@@ -179,6 +179,16 @@ TEST_F(ThreadedAudio, BadFilesAreReportedAndFinishedEffectsMakeRoom) {
     EXPECT_GT(listen().left, 0.2f);
 }
 
+TEST_F(ThreadedAudio, AnEffectIsDecodedWhenItIsFirstPlayed) {
+    root.write("junk.mp3", "no sound");
+    audio.preloadEffect("junk.mp3");
+    speaker->waitForDecoder();
+    EXPECT_THAT(log.take(AssetTag), IsEmpty());
+    audio.playEffect("junk.mp3");
+    speaker->waitForDecoder();
+    EXPECT_THAT(log.take(AssetTag), ElementsAre(HasSubstr("junk.mp3")));
+}
+
 TEST_F(Sounds, WithoutADeviceThereIsOneWarningAndTheGameSeesNoDifference) {
     // The library reads its choice of drivers once in a process.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
