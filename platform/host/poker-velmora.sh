@@ -17,7 +17,17 @@ export GLIBC_TUNABLES=glibc.malloc.hugetlb=1${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}
 
 export SDL_VIDEO_X11_WMCLASS=poker-velmora SDL_VIDEO_WAYLAND_WMCLASS=poker-velmora # Otherwise "java".
 
+# The classes of the Java side, read and checked once and kept in a file beside the jar, start some tens of
+# milliseconds sooner. The first launch with this jar and this Java writes that file as it ends.
+jar=${0%/*}/lib/host.jar
+classes=${jar%.jar}.jsa
+if [ "$classes" -nt "$jar" ] && [ "$classes" -nt "$(readlink -f "$(command -v java)")" ]; then
+  sharing=-XX:SharedArchiveFile=$classes
+elif [ -w "${jar%/*}" ] && [[ " $* " != *" --help "* ]]; then
+  sharing=-XX:ArchiveClassesAtExit=$classes
+fi
+
 # A small VM that starts quickly. -Xrs leaves Ctrl-C and SIGTERM to the game, which saves before it ends, and
 # -Xss gives the engine's thread the stack that graphics drivers expect of a main thread.
-exec java -Xshare:auto -XX:+UseSerialGC -XX:TieredStopAtLevel=1 -Xms8m -Xmx64m -XX:-UsePerfData -Xrs -Xss8m \
-  -XX:+DisplayVMOutputToStderr -jar "${0%/*}/lib/host.jar" "$@"
+exec java -Xshare:auto ${sharing:+"$sharing"} -Xlog:cds*=off -XX:+UseSerialGC -XX:TieredStopAtLevel=1 -Xms8m \
+  -Xmx64m -XX:-UsePerfData -Xrs -Xss8m -XX:+DisplayVMOutputToStderr -jar "$jar" "$@"
