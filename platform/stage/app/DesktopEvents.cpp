@@ -2,6 +2,8 @@
 
 #include "platform/stage/app/Engine.hpp"
 #include "platform/stage/input/Input.hpp"
+#include "platform/stage/render/Renderer.hpp"
+#include "platform/stage/render/TextureCache.hpp"
 #include "platform/stage/scene/Screen.hpp"
 
 #include <SDL.h>
@@ -73,8 +75,10 @@ void DesktopEvents::handleWindow(const SDL_Event& event) {
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED: engine_.enterForeground(); break;
+    case SDL_WINDOWEVENT_EXPOSED: Renderer::current().redrawWhole(); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         Screen::current().fitWindow(Extent{event.window.data1, event.window.data2}.size());
+        TextureCache::current().unloadFiles(); // So that pictures are decoded again at the size now shown.
         break;
     default: break;
     }

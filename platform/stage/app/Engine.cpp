@@ -123,13 +123,16 @@ void Engine::advanceScenes(float seconds) {
 void Engine::draw() {
     Renderer& renderer = parts_->renderer;
     const Rect view{{}, visibleSize()};
-    renderer.drawFrame(viewportOf(parts_->screen), view, [&] {
+    const bool changed = renderer.drawFrame(viewportOf(parts_->screen), view, [&] {
         if (Scene* scene = parts_->scenes.runningScene()) {
             scene->visit(renderer, {});
         }
         renderer.fill({.tint = color::Black.withAlpha(parts_->scenes.fadeOpacity())}, view);
     });
-    parts_->window.present();
+    // The window keeps showing the last frame, and a still screen costs nothing to present.
+    if (changed) {
+        parts_->window.present();
+    }
 }
 
 void Engine::queueInput(std::function<void()> delivery) {

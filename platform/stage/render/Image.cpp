@@ -76,6 +76,30 @@ Surface surfaceOver(const Image& image) {
 
 } // namespace
 
+Extent halveInPlace(std::span<Color> pixels, Extent extent) {
+    const Extent half{std::max(extent.width / 2, 1), std::max(extent.height / 2, 1)};
+    const int right = extent.width > 1 ? 1 : 0;
+    const int down = extent.height > 1 ? extent.width : 0;
+    auto next = pixels.begin();
+    for (std::ptrdiff_t y = 0; y < half.height; ++y) {
+        for (std::ptrdiff_t x = 0; x < half.width; ++x) {
+            const auto corner = pixels.begin() + 2 * (y * extent.width + x);
+            const auto mean = [&](std::uint8_t Color::* channel) {
+                const auto at = [&](int offset) { return corner[offset].*channel; };
+                return static_cast<std::uint8_t>((at(0) + at(right) + at(down) + at(down + right) + 2) / 4);
+            };
+            *next++ = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
+        }
+    }
+    return half;
+}
+
+void Image::halve() {
+    extent_ = halveInPlace(pixels_, extent_);
+    pixels_.resize(indexOf(0, extent_.height));
+    pixels_.shrink_to_fit();
+}
+
 Image::Image(Extent extent, Color fill) : extent_(extent), pixels_(indexOf(0, extent.height), fill) {}
 
 std::optional<Image> Image::decode(std::string_view bytes) {

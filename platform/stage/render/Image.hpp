@@ -21,6 +21,10 @@ struct Extent {
     constexpr bool operator==(const Extent&) const = default;
 };
 
+/// Overwrites the start of `pixels`, of that extent, with the picture at half the size, in which each pixel
+/// is the mean of four, and gives its extent.
+Extent halveInPlace(std::span<Color> pixels, Extent extent);
+
 /// Pixels in memory, row by row from the top, with alpha not premultiplied.
 class Image {
 public:
@@ -34,6 +38,9 @@ public:
     static std::optional<Extent> measure(const std::filesystem::path& file);
 
     bool savePng(const std::filesystem::path& file) const;
+
+    /// To half the width and height, the pixels of each square of four mixed, and gives back the memory.
+    void halve();
 
     Extent extent() const { return extent_; }
     int width() const { return extent_.width; }

@@ -23,9 +23,18 @@ void Material::bindUniform(std::string name, std::function<Uniform()> source) {
     uniforms_[std::move(name)] = std::move(source);
 }
 
-void Material::applyUniforms(unsigned programName) const {
+Material::Values Material::values() const {
+    Values values;
+    values.reserve(uniforms_.size());
     for (const auto& [name, source] : uniforms_) {
-        std::visit(UniformWriter{glGetUniformLocation(programName, name.c_str())}, source());
+        values.emplace_back(name, source());
+    }
+    return values;
+}
+
+void Material::apply(unsigned programName, const Values& values) {
+    for (const auto& [name, value] : values) {
+        std::visit(UniformWriter{glGetUniformLocation(programName, name.c_str())}, value);
     }
 }
 

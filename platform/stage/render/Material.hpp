@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <variant>
+#include <vector>
 
 namespace stage {
 
@@ -19,6 +20,9 @@ using Uniform = std::variant<float, Vec2, Matrix4>;
 /// shares the values that it has when the batch is sent.
 class Material : public Object {
 public:
+    /// The values of the uniforms at one moment, by name.
+    using Values = std::vector<std::pair<std::string, Uniform>>;
+
     explicit Material(Program& program) : program_(&program) {}
 
     Program& program() const { return *program_; }
@@ -31,7 +35,9 @@ public:
 private:
     friend class Renderer;
 
-    void applyUniforms(unsigned programName) const;
+    /// Asks every source now.
+    Values values() const;
+    static void apply(unsigned programName, const Values& values);
 
     Ref<Program> program_;
     std::map<std::string, std::function<Uniform()>> uniforms_;

@@ -8,7 +8,10 @@
 #include "platform/stage/scene/Node.hpp"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace stage {
@@ -17,6 +20,46 @@ struct Renderer::Vertex {
     Vec2 position;
     Vec2 point;
     Color tint;
+
+    bool operator==(const Vertex&) const = default;
+};
+
+/// Neighbours that share a texture, a material and the state of the clips, in one draw call.
+struct Renderer::Batch {
+    Ref<Texture> texture; ///< Null for one that only clears the stencil.
+    int textureVersion = 0;
+    Ref<Material> material;
+    Material::Values uniforms;
+    bool translucent = false;
+    std::optional<Area> scissor;
+    int stencilDepth = 0;
+    int stampStep = 0;
+    bool clearsStencil = false; ///< Within the scissor, before drawing.
+    std::size_t first = 0;      ///< Vertices, four to a quadrilateral.
+    std::size_t count = 0;
+
+    /// Whether the same vertices would give the same pixels.
+    bool drawsLike(const Batch& other) const {
+        return texture == other.texture && textureVersion == other.textureVersion &&
+               material == other.material && uniforms == other.uniforms && translucent == other.translucent &&
+               scissor == other.scissor && stencilDepth == other.stencilDepth &&
+               stampStep == other.stampStep && clearsStencil == other.clearsStencil;
+    }
+};
+
+struct Renderer::Frame {
+    Extent extent;
+    Rect view;
+    std::vector<Batch> batches;
+    std::vector<Vertex> vertices;
+};
+
+/// A picture of the window's size, with a stencil.
+struct Renderer::Canvas {
+    Extent extent;
+    Ref<Texture> picture;
+    GpuHandle depthAndStencil;
+    GpuHandle framebuffer;
 };
 
 namespace {
@@ -59,11 +102,63 @@ void setEnabled(GLenum capability, bool enabled) {
     (enabled ? glEnable : glDisable)(capability);
 }
 
+/// Areas that are fewer than this are redrawn one by one, with every batch each time; more are joined.
+constexpr std::size_t MostAreas = 8;
+
+/// Around each changed quadrilateral, for the pixels that its edges touch.
+constexpr int AreaMargin = 1;
+
+template <typename Area>
+std::optional<Area> intersection(const Area& a, const Area& b) {
+    const int left = std::max(a.x, b.x);
+    const int bottom = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width);
+    const int top = std::min(a.y + a.height, b.y + b.height);
+    if (right <= left || top <= bottom) {
+        return std::nullopt;
+    }
+    return Area{left, bottom, right - left, top - bottom};
+}
+
+template <typename Area>
+Area enclosing(const Area& a, const Area& b) {
+    const int left = std::min(a.x, b.x);
+    const int bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - bottom};
+}
+
+/// Joins those that overlap, until none do, and all of them when they are still too many.
+template <typename Area>
+std::vector<Area> joined(std::vector<Area> areas) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < areas.size() && !merged; ++j) {
+                if (intersection(areas[i], areas[j])) {
+                    areas[i] = enclosing(areas[i], areas[j]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+            }
+        }
+    }
+    if (areas.size() > MostAreas) {
+        Area all = areas.front();
+        for (const Area& area : areas) {
+            all = enclosing(all, area);
+        }
+        return {all};
+    }
+    return areas;
+}
+
 } // namespace
 
 Renderer::Renderer(std::function<void()> openContext)
     : openContext_(std::move(openContext)),
-      white_(make<Texture>(Image({1, 1}, color::White), Texture::Filter::Linear)) {}
+      white_(make<Texture>(Image({1, 1}, color::White), Texture::Filter::Linear)),
+      frame_(std::make_unique<Frame>()) {}
 
 Renderer::~Renderer() {
     forgetContext();
@@ -82,6 +177,8 @@ void Renderer::requireContext() {
 void Renderer::forgetContext() {
     hasContext_ = false;
     GpuHandle::abandonAll();
+    shown_.reset();
+    canvas_.reset();
 }
 
 void Renderer::createBuffers() {
@@ -123,53 +220,65 @@ void Renderer::fillPolygon(const DrawState& state, const Rect& area, std::span<c
 void Renderer::addQuad(const DrawState& state, const Rect& area, const std::array<Vec2, 4>& corners,
                        const Paint& paint) {
     Texture& texture = paint.texture != nullptr ? *paint.texture : *white_;
-    if ((state.tint.a == 0 && !stamping_) || !(texture.isLoaded() || texture.load())) {
+    if ((state.tint.a == 0 && stampStep_ == 0) || !(texture.isLoaded() || texture.load())) {
         return;
     }
+    if (texture.filter_ == Texture::Filter::Mipmapped) {
+        fitTexture(texture, state, area, corners, paint);
+    }
     Material& material = paint.material != nullptr ? *paint.material : ProgramCache::current().plain();
-    if (&texture != texture_ || &material != material_ || vertices_.size() == BatchVertices) {
-        startBatch(texture, material);
+    if (&texture != texture_ || &material != material_ ||
+        frame_->vertices.size() - batchStart_ == BatchVertices) {
+        startBatch(&texture, &material);
     }
 
     const Color tint = premultiplied(state.tint, paint.blend);
     translucent_ |= tint.a != Opaque || !texture.opaque_ || paint.material != nullptr;
     for (const Vec2 corner : corners) {
-        vertices_.push_back(
+        frame_->vertices.push_back(
             {state.transform.apply(area.origin + area.size.at(corner)), paint.mapping.apply(corner), tint});
     }
 }
 
-void Renderer::startBatch(Texture& texture, Material& material) {
+void Renderer::fitTexture(Texture& texture, const DrawState& state, const Rect& area,
+                          const std::array<Vec2, 4>& corners, const Paint& paint) const {
+    const Size texels = texture.uploaded_.size();
+    const Vec2 pixels{static_cast<float>(viewport_.extent.width) / view_.size.width,
+                      static_cast<float>(viewport_.extent.height) / view_.size.height};
+    for (const Vec2 along : {corners[1], corners[3]}) {
+        const Vec2 across = paint.mapping.apply(along) - paint.mapping.apply(corners[0]);
+        const Vec2 shown = state.transform.apply(area.origin + area.size.at(along)) -
+                           state.transform.apply(area.origin + area.size.at(corners[0]));
+        texture.fitDrawing(std::hypot(across.x * texels.width, across.y * texels.height),
+                           std::hypot(shown.x * pixels.x, shown.y * pixels.y));
+    }
+}
+
+void Renderer::startBatch(Texture* texture, Material* material) {
     flush();
-    texture_ = &texture;
-    material_ = &material;
+    texture_ = texture;
+    material_ = material;
 }
 
 void Renderer::flush() {
-    if (!vertices_.empty() && material_->program().use()) {
-        send();
+    const std::size_t count = frame_->vertices.size() - batchStart_;
+    if (count > 0 || clearStencil_) {
+        frame_->batches.push_back({.texture = count > 0 ? texture_ : nullptr,
+                                   .textureVersion = count > 0 ? texture_->version_ : 0,
+                                   .material = count > 0 ? material_ : nullptr,
+                                   .uniforms = count > 0 ? material_->values() : Material::Values{},
+                                   .translucent = translucent_,
+                                   .scissor = scissorArea_,
+                                   .stencilDepth = shapeDepth_,
+                                   .stampStep = stampStep_,
+                                   .clearsStencil = std::exchange(clearStencil_, false),
+                                   .first = batchStart_,
+                                   .count = count});
     }
-    vertices_.clear();
+    batchStart_ = frame_->vertices.size();
     texture_ = nullptr;
     material_ = nullptr;
     translucent_ = false;
-}
-
-void Renderer::send() {
-    const GLuint program = material_->program().handle_.name();
-    glUniformMatrix4fv(glGetUniformLocation(program, "u_projection"), 1, GL_FALSE,
-                       projectionOf(view_).data());
-    material_->applyUniforms(program);
-    glBindTexture(GL_TEXTURE_2D, texture_->handle_.name());
-
-    // Backgrounds are opaque and large, and a software rasteriser pays for every blended pixel.
-    setEnabled(GL_BLEND, translucent_);
-
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(vertices_))), vertices_.data(),
-                 GL_STREAM_DRAW);
-    const auto indices = static_cast<GLsizei>(vertices_.size() / WholeArea.size() * QuadIndices.size());
-    glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_SHORT, nullptr);
-    ++drawCalls_;
 }
 
 void Renderer::clipToRect(const Rect& world, const Drawing& content) {
@@ -185,7 +294,7 @@ void Renderer::clipToRect(const Rect& world, const Drawing& content) {
 void Renderer::setScissor(const std::optional<Rect>& world) {
     flush();
     scissor_ = world;
-    setEnabled(GL_SCISSOR_TEST, world.has_value());
+    scissorArea_.reset();
     if (world) {
         const auto column = [&](float x) {
             return static_cast<int>(
@@ -196,17 +305,14 @@ void Renderer::setScissor(const std::optional<Rect>& world) {
         };
         const int left = column(world->left());
         const int bottom = row(world->bottom());
-        glScissor(viewport_.x + left, viewport_.y + bottom, column(world->right()) - left,
-                  row(world->top()) - bottom);
+        scissorArea_ = Area{left, bottom, column(world->right()) - left, row(world->top()) - bottom};
     }
 }
 
 // A pixel's stencil value is the number of nested shapes that it lies in.
 void Renderer::clipToShape(const Drawing& shape, const Drawing& content) {
     flush();
-    if (shapeDepth_ == 0) {
-        glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    clearStencil_ = shapeDepth_ == 0;
     stampShape(shape, +1);
     content();
     stampShape(shape, -1);
@@ -214,68 +320,276 @@ void Renderer::clipToShape(const Drawing& shape, const Drawing& content) {
 
 void Renderer::stampShape(const Drawing& shape, int step) {
     flush();
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, shapeDepth_, ~0U);
-    glStencilOp(GL_KEEP, GL_KEEP, step > 0 ? GL_INCR : GL_DECR);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    stamping_ = true;
+    stampStep_ = step;
     shape();
     flush();
-    stamping_ = false;
-
+    stampStep_ = 0;
     shapeDepth_ += step;
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glStencilFunc(GL_EQUAL, shapeDepth_, ~0U);
-    setEnabled(GL_STENCIL_TEST, shapeDepth_ > 0);
 }
 
 float Renderer::pixelsPerPoint() const {
     return static_cast<float>(viewport_.extent.height) / view_.size.height;
 }
 
-void Renderer::drawPass(const Viewport& viewport, const Rect& view, Color background,
-                        const Drawing& content) {
-    viewport_ = viewport;
+void Renderer::record(Extent extent, const Rect& view, const Drawing& content) {
+    viewport_ = {.extent = extent};
     view_ = view;
-    drawCalls_ = 0;
-    glViewport(viewport.x, viewport.y, viewport.extent.width, viewport.extent.height);
-    glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, background.a / 255.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    frame_->extent = extent;
+    frame_->view = view;
+    frame_->batches.clear();
+    frame_->vertices.clear();
+    batchStart_ = 0;
     content();
     flush();
+    drawCalls_ = static_cast<int>(
+        std::ranges::count_if(frame_->batches, [](const Batch& batch) { return batch.count > 0; }));
 }
 
-void Renderer::drawFrame(const Viewport& viewport, const Rect& view, const Drawing& content) {
+std::optional<Renderer::Area> Renderer::boundsOf(const Batch& batch, const Frame& frame, std::size_t first,
+                                                 std::size_t count) const {
+    if (count == 0) {
+        return std::nullopt;
+    }
+    Vec2 low = frame.vertices[first].position;
+    Vec2 high = low;
+    for (std::size_t i = first; i < first + count; ++i) {
+        const Vec2 at = frame.vertices[i].position;
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    const auto column = [&](float x) {
+        return (x - frame.view.left()) / frame.view.size.width * static_cast<float>(frame.extent.width);
+    };
+    const auto row = [&](float y) {
+        return (y - frame.view.bottom()) / frame.view.size.height * static_cast<float>(frame.extent.height);
+    };
+    // Far outside the window, floats do not fit in pixels.
+    const auto clamped = [&](float pixel, int side) {
+        return static_cast<int>(std::clamp(pixel, -1.0f, static_cast<float>(side) + 1));
+    };
+    const int left = clamped(std::floor(column(low.x)), frame.extent.width) - AreaMargin;
+    const int bottom = clamped(std::floor(row(low.y)), frame.extent.height) - AreaMargin;
+    const int right = clamped(std::ceil(column(high.x)), frame.extent.width) + AreaMargin;
+    const int top = clamped(std::ceil(row(high.y)), frame.extent.height) + AreaMargin;
+    std::optional<Area> bounds = intersection(Area{left, bottom, right - left, top - bottom},
+                                              Area{0, 0, frame.extent.width, frame.extent.height});
+    return bounds && batch.scissor ? intersection(*bounds, *batch.scissor) : bounds;
+}
+
+// Batches are matched from both ends. Of those that match, only the changed quadrilaterals are redrawn; the
+// rest is redrawn whole, where it was and where it is.
+std::vector<Renderer::Area> Renderer::changedAreas(const Frame& before) const {
+    const Frame& now = *frame_;
+    if (now.extent != before.extent || now.view != before.view) {
+        return {{0, 0, now.extent.width, now.extent.height}};
+    }
+    const auto alike = [](const Batch& a, const Batch& b) { return a.drawsLike(b) && a.count == b.count; };
+    const std::size_t shorter = std::min(now.batches.size(), before.batches.size());
+    std::size_t prefix = 0;
+    while (prefix < shorter && alike(now.batches[prefix], before.batches[prefix])) {
+        ++prefix;
+    }
+    std::size_t suffix = 0;
+    while (suffix < shorter - prefix && alike(now.batches[now.batches.size() - 1 - suffix],
+                                              before.batches[before.batches.size() - 1 - suffix])) {
+        ++suffix;
+    }
+
+    std::vector<Area> areas;
+    const auto add = [&](const std::optional<Area>& area) {
+        if (area) {
+            areas.push_back(*area);
+        }
+    };
+    const auto compare = [&](const Batch& mine, const Batch& theirs) {
+        for (std::size_t quad = 0; quad < mine.count; quad += 4) {
+            const auto* first = &now.vertices[mine.first + quad];
+            if (!std::equal(first, first + 4, &before.vertices[theirs.first + quad])) {
+                add(boundsOf(mine, now, mine.first + quad, 4));
+                add(boundsOf(theirs, before, theirs.first + quad, 4));
+            }
+        }
+    };
+    for (std::size_t i = 0; i < prefix; ++i) {
+        compare(now.batches[i], before.batches[i]);
+    }
+    for (std::size_t i = 1; i <= suffix; ++i) {
+        compare(now.batches[now.batches.size() - i], before.batches[before.batches.size() - i]);
+    }
+    for (const Frame* frame : {&now, &before}) {
+        for (std::size_t i = prefix; i + suffix < frame->batches.size(); ++i) {
+            const Batch& batch = frame->batches[i];
+            add(batch.count > 0 ? boundsOf(batch, *frame, batch.first, batch.count) : batch.scissor);
+        }
+    }
+    return joined(std::move(areas));
+}
+
+void Renderer::execute(const Frame& frame, std::span<const Area> areas, Color background,
+                       const Viewport& target) {
+    const Matrix4 projection = projectionOf(frame.view);
+    glViewport(target.x, target.y, frame.extent.width, frame.extent.height);
+    const auto setScissor = [&](const Area& area) {
+        glScissor(target.x + area.x, target.y + area.y, area.width, area.height);
+    };
+    glEnable(GL_SCISSOR_TEST);
+    for (const Area& area : areas) {
+        setScissor(area);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f,
+                     background.a / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (const Batch& batch : frame.batches) {
+            const std::optional<Area> inside = batch.scissor ? intersection(area, *batch.scissor) : area;
+            if (!inside) {
+                continue;
+            }
+            setScissor(*inside);
+            const bool stencilled = batch.stencilDepth > 0 || batch.stampStep != 0;
+            setEnabled(GL_STENCIL_TEST, stencilled);
+            if (stencilled) {
+                glStencilFunc(GL_EQUAL, batch.stencilDepth, ~0U);
+                const GLenum change = batch.stampStep > 0 ? GL_INCR : batch.stampStep < 0 ? GL_DECR : GL_KEEP;
+                glStencilOp(GL_KEEP, GL_KEEP, change);
+            }
+            const GLboolean colors = batch.stampStep == 0 ? GL_TRUE : GL_FALSE;
+            glColorMask(colors, colors, colors, colors);
+            if (batch.clearsStencil) {
+                glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            }
+            if (batch.count == 0 || !batch.material->program().use()) {
+                continue;
+            }
+            const GLuint program = batch.material->program().handle_.name();
+            glUniformMatrix4fv(glGetUniformLocation(program, "u_projection"), 1, GL_FALSE, projection.data());
+            Material::apply(program, batch.uniforms);
+            glBindTexture(GL_TEXTURE_2D, batch.texture->handle_.name());
+
+            // Backgrounds are opaque and large, and a software rasteriser pays for every blended pixel.
+            setEnabled(GL_BLEND, batch.translucent);
+
+            const std::span vertices(frame.vertices.data() + batch.first, batch.count);
+            glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(vertices)), vertices.data(),
+                         GL_STREAM_DRAW);
+            const auto indices = static_cast<GLsizei>(batch.count / WholeArea.size() * QuadIndices.size());
+            glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_SHORT, nullptr);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+bool Renderer::prepareCanvas(Extent extent) {
+    if (canvas_ && canvas_->extent == extent && canvas_->framebuffer) {
+        glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer.name());
+        return false;
+    }
+    canvas_ = std::make_unique<Canvas>();
+    canvas_->extent = extent;
+    canvas_->picture = make<Texture>(extent, Texture::Source{}, Texture::Filter::Linear);
+    canvas_->picture->opaque_ = true;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    canvas_->picture->handle_ = {name, [](GLuint dead) { glDeleteTextures(1, &dead); }};
+    glBindTexture(GL_TEXTURE_2D, name);
+    for (const GLenum parameter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, parameter, GL_NEAREST);
+    }
+    for (const GLenum parameter : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, parameter, GL_CLAMP_TO_EDGE);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, extent.width, extent.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glGenRenderbuffers(1, &name);
+    canvas_->depthAndStencil = {name, [](GLuint dead) { glDeleteRenderbuffers(1, &dead); }};
+    glBindRenderbuffer(GL_RENDERBUFFER, name);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, extent.width, extent.height);
+    glGenFramebuffers(1, &name);
+    canvas_->framebuffer = {name, [](GLuint dead) { glDeleteFramebuffers(1, &dead); }};
+    glBindFramebuffer(GL_FRAMEBUFFER, name);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           canvas_->picture->handle_.name(), 0);
+    for (const GLenum role : {GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT}) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, role, GL_RENDERBUFFER, canvas_->depthAndStencil.name());
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        log(LogLevel::Error, StageTag, format("Cannot draw into %dx%d pixels", extent.width, extent.height));
+    }
+    return true;
+}
+
+void Renderer::showCanvas(const Viewport& viewport) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const auto [width, height] = viewport.extent.size();
+    Frame copy{.extent = viewport.extent, .view = {{}, {width, height}}};
+    copy.vertices = {{{0, 0}, {0, 0}, color::White},
+                     {{width, 0}, {1, 0}, color::White},
+                     {{width, height}, {1, 1}, color::White},
+                     {{0, height}, {0, 1}, color::White}};
+    Material& plain = ProgramCache::current().plain();
+    copy.batches.push_back(
+        {.texture = canvas_->picture, .material = &plain, .uniforms = plain.values(), .count = 4});
+    execute(copy, std::array{Area{0, 0, viewport.extent.width, viewport.extent.height}}, color::Black,
+            viewport);
+}
+
+void Renderer::redrawWhole() {
+    shown_.reset();
+}
+
+bool Renderer::drawFrame(const Viewport& viewport, const Rect& view, const Drawing& content) {
     requireContext();
-    drawPass(viewport, view, color::Black, content);
+    record(viewport.extent, view, content);
+    const bool fresh = prepareCanvas(viewport.extent);
+    std::vector<Area> areas;
+    if (fresh || !shown_) {
+        areas = {{0, 0, viewport.extent.width, viewport.extent.height}};
+    } else {
+        areas = changedAreas(*shown_);
+    }
+    if (!areas.empty()) {
+        execute(*frame_, areas, color::Black);
+    }
     if (!frameReceivers_.empty()) {
-        const Image image = readViewport();
+        const Image image = readPixels(viewport.extent);
         for (const auto& receiver : std::exchange(frameReceivers_, {})) {
             receiver(image);
         }
     }
+    if (!areas.empty()) {
+        showCanvas(viewport);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!shown_) {
+        shown_ = std::make_unique<Frame>();
+    }
+    std::swap(shown_, frame_);
+    return !areas.empty();
 }
 
 Image Renderer::drawToImage(Extent extent, const Rect& view, const Drawing& content) {
     requireContext();
+    record(extent, view, content);
     const RenderTarget target(extent);
     if (!target.isUsable()) {
         log(LogLevel::Error, StageTag, format("Cannot draw into %dx%d pixels", extent.width, extent.height));
         return {};
     }
-    drawPass({.extent = extent}, view, color::Black.withAlpha(0), content);
-    return readViewport();
+    execute(*frame_, std::array{Area{0, 0, extent.width, extent.height}}, color::Black.withAlpha(0));
+    return readPixels(extent);
 }
 
 void Renderer::readNextFrame(std::function<void(Image)> receiver) {
     frameReceivers_.push_back(std::move(receiver));
 }
 
-Image Renderer::readViewport() const {
-    const auto [width, height] = viewport_.extent;
-    Image image(viewport_.extent);
-    glReadPixels(viewport_.x, viewport_.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+Image Renderer::readPixels(Extent extent) const {
+    const auto [width, height] = extent;
+    Image image(extent);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
     for (int y = 0; y < height / 2; ++y) {
         std::swap_ranges(&image.at(0, y), &image.at(0, y) + width, &image.at(0, height - 1 - y));
     }

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <span>
 
 namespace stage {
 
@@ -51,8 +53,13 @@ public:
     /// How many pixels a world point spans in what is being drawn.
     float pixelsPerPoint() const;
 
-    /// Clears the window to black and shows in `viewport` what `content` draws within `view`.
-    void drawFrame(const Viewport& viewport, const Rect& view, const Drawing& content);
+    /// Clears the window to black and shows in `viewport` what `content` draws within `view`. Only what
+    /// differs from the last frame is rasterised again, and a frame equal to the last draws nothing and
+    /// returns false: then there is nothing new to present.
+    bool drawFrame(const Viewport& viewport, const Rect& view, const Drawing& content);
+
+    /// The next frame is drawn whole, as after the window was covered.
+    void redrawWhole();
 
     /// The same on a transparent render target of that size. Not for use while drawing. The image is empty
     /// when no such target can be made.
@@ -72,17 +79,39 @@ public:
 
 private:
     struct Vertex;
+    struct Batch;
+    struct Frame;
+    struct Canvas;
 
-    void drawPass(const Viewport& viewport, const Rect& view, Color background, const Drawing& content);
+    /// Pixels from the bottom left of what is drawn to.
+    struct Area {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+
+        constexpr bool operator==(const Area&) const = default;
+    };
+
+    void record(Extent extent, const Rect& view, const Drawing& content);
     void addQuad(const DrawState& state, const Rect& area, const std::array<Vec2, 4>& corners,
                  const Paint& paint);
-    void startBatch(Texture& texture, Material& material);
+    void fitTexture(Texture& texture, const DrawState& state, const Rect& area,
+                    const std::array<Vec2, 4>& corners, const Paint& paint) const;
+    void startBatch(Texture* texture, Material* material);
     void createBuffers();
     void flush();
-    void send();
     void setScissor(const std::optional<Rect>& world);
     void stampShape(const Drawing& shape, int step);
-    Image readViewport() const;
+
+    std::vector<Area> changedAreas(const Frame& before) const;
+    std::optional<Area> boundsOf(const Batch& batch, const Frame& frame, std::size_t first,
+                                 std::size_t count) const;
+    void execute(const Frame& frame, std::span<const Area> areas, Color background,
+                 const Viewport& target = {});
+    bool prepareCanvas(Extent extent);
+    void showCanvas(const Viewport& viewport);
+    Image readPixels(Extent extent) const;
 
     std::function<void()> openContext_;
     bool hasContext_ = false;
@@ -90,16 +119,22 @@ private:
     GpuHandle indexBuffer_;
     Ref<Texture> white_;
 
+    // While recording
+    std::unique_ptr<Frame> frame_; ///< What is being drawn: batches are sent only once it is whole.
     Viewport viewport_;
     Rect view_;
     std::optional<Rect> scissor_;
+    std::optional<Area> scissorArea_;
     int shapeDepth_ = 0;
-    bool stamping_ = false;
-
-    std::vector<Vertex> vertices_; ///< Four to a quadrilateral.
+    int stampStep_ = 0; ///< While a shape is stamped into the stencil, the change that it makes.
+    bool clearStencil_ = false;
     Ref<Texture> texture_;
     Ref<Material> material_;
+    std::size_t batchStart_ = 0;
     bool translucent_ = false;
+
+    std::unique_ptr<Frame> shown_;   ///< The last frame, as it is on the canvas.
+    std::unique_ptr<Canvas> canvas_; ///< Keeps the picture between frames, so that parts can be redrawn.
 
     int drawCalls_ = 0;
     std::vector<std::function<void(Image)>> frameReceivers_;

@@ -1,6 +1,7 @@
 #include "platform/stage/render/Texture.hpp"
 
 #include "platform/stage/base/Log.hpp"
+#include "platform/stage/scene/Screen.hpp"
 
 #include <GLES2/gl2.h>
 
@@ -21,25 +22,6 @@ bool premultiply(Image& image) {
     return opaque;
 }
 
-/// Overwrites the start of `pixels` with the next smaller mipmap, in which each pixel is the mean of four.
-Extent halve(std::span<Color> pixels, Extent extent) {
-    const Extent half{std::max(extent.width / 2, 1), std::max(extent.height / 2, 1)};
-    const int right = extent.width > 1 ? 1 : 0;
-    const int down = extent.height > 1 ? extent.width : 0;
-    auto next = pixels.begin();
-    for (std::ptrdiff_t y = 0; y < half.height; ++y) {
-        for (std::ptrdiff_t x = 0; x < half.width; ++x) {
-            const auto corner = pixels.begin() + 2 * (y * extent.width + x);
-            const auto mean = [&](std::uint8_t Color::* channel) {
-                const auto at = [&](int offset) { return corner[offset].*channel; };
-                return static_cast<std::uint8_t>((at(0) + at(right) + at(down) + at(down + right) + 2) / 4);
-            };
-            *next++ = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
-        }
-    }
-    return half;
-}
-
 void upload(std::span<const Color> pixels, Extent extent, int level) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, extent.width, extent.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
@@ -49,9 +31,27 @@ void upload(std::span<const Color> pixels, Extent extent, int level) {
 void uploadMipmaps(Image image) {
     Extent extent = image.extent();
     for (int level = 1; extent != Extent{1, 1}; ++level) {
-        extent = halve(image.pixels(), extent);
+        extent = halveInPlace(image.pixels(), extent);
         upload(image.pixels(), extent, level);
     }
+}
+
+/// How often a picture made at the content scale can be halved and still have a pixel for each of the
+/// screen's.
+int halvingsForScreen(Extent extent) {
+    const Screen* screen = Screen::currentIfAny();
+    if (screen == nullptr) {
+        return 0;
+    }
+    const Vec2 shown = screen->pixelsPerPoint();
+    float spare = screen->contentScale() / std::max(shown.x, shown.y);
+    int halvings = 0;
+    constexpr float Rounding = 1.001f; // A window of exactly half the pixels has no need of the others.
+    for (; spare * Rounding >= 2 && std::min(extent.width, extent.height) >= 2; spare /= 2) {
+        ++halvings;
+        extent = {extent.width / 2, extent.height / 2};
+    }
+    return halvings;
 }
 
 bool canHaveMipmaps(Extent extent) {
@@ -89,7 +89,14 @@ bool Texture::load() {
         return false;
     }
     opaque_ = premultiply(*image);
+    // Halved after premultiplying, the picture is what its mipmap would have been.
+    const int halvings = shrinksForScreen_ ? halvingsForScreen(image->extent()) : 0;
+    shrunk_ = halvings > 0;
+    for (int i = 0; i < halvings; ++i) {
+        image->halve();
+    }
 
+    ++version_;
     GLuint name = 0;
     glGenTextures(1, &name);
     handle_ = {name, [](GLuint dead) { glDeleteTextures(1, &dead); }};
@@ -98,13 +105,40 @@ bool Texture::load() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     // One level at a time: a mix of two is softer, and twice the work for a software rasteriser.
-    const bool mipmapped = filter_ == Filter::Mipmapped && canHaveMipmaps(image->extent());
+    uploaded_ = image->extent();
+    const bool mipmapped = wantsMipmaps_ && canHaveMipmaps(image->extent());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     upload(image->pixels(), image->extent(), 0);
     if (mipmapped) {
         uploadMipmaps(std::move(*image));
     }
     return true;
+}
+
+// The driver samples the largest level until a part is drawn at half its size; so, while a shrunk picture is
+// drawn no larger than it is, it looks as the whole picture did.
+void Texture::fitDrawing(float texels, float pixels) {
+    if (filter_ != Filter::Mipmapped || !handle_) {
+        return;
+    }
+    constexpr float Halved = 1.9f; // With some room for rounding: more mipmaps than needed change nothing.
+    constexpr float Whole = 0.98f;
+    bool changed = false;
+    if (shrunk_ && texels < pixels * Whole) {
+        shrinksForScreen_ = false;
+        changed = true;
+    }
+    if (!wantsMipmaps_ && texels > pixels * Halved) {
+        wantsMipmaps_ = true;
+        changed = true;
+    }
+    if (changed) {
+        log(LogLevel::Debug, StageTag,
+            format("A picture of %dx%d is loaded again%s%s", extent_.width, extent_.height,
+                   wantsMipmaps_ ? ", with mipmaps" : "", shrinksForScreen_ ? "" : ", whole"));
+        handle_ = {};
+        load();
+    }
 }
 
 } // namespace stage

@@ -12,11 +12,13 @@ namespace stage {
 /// recreated, so one that is never drawn costs nothing.
 class Texture : public Object {
 public:
-    /// Gives an image of the texture's extent, or nothing, after which the texture shows nothing.
+    /// Gives an image of the texture's extent, or of a half or a quarter of it for a screen that shows it no
+    /// larger, or nothing, after which the texture shows nothing.
     using Source = std::function<std::optional<Image>()>;
 
     enum class Filter {
-        Mipmapped, ///< For art, which is shown at many sizes.
+        Mipmapped, ///< For art, which is shown at many sizes: mipmaps once a part is drawn smaller than its
+                   ///< pixels.
         Linear,    ///< For what was made at the size at which it is shown, such as text.
     };
 
@@ -25,6 +27,10 @@ public:
 
     Extent extent() const { return extent_; }
     bool isLoaded() const { return static_cast<bool>(handle_); }
+
+    /// For art made at the content scale: it is uploaded at a half or a quarter of its size where the screen
+    /// shows it no larger, and so decoded again as the screen grows.
+    void shrinkForScreen() { shrinksForScreen_ = true; }
 
     /// Gives back the memory of the pixels until the texture is next drawn. Not for use while drawing.
     void unload() { handle_ = {}; }
@@ -35,10 +41,19 @@ private:
     /// False when there are no pixels to be had.
     bool load();
 
+    /// Loads again as a part that spans `texels` of what was uploaded, drawn over `pixels`, needs: with
+    /// mipmaps where it is drawn smaller, at full size where a shrunk picture is drawn larger.
+    void fitDrawing(float texels, float pixels);
+
     Extent extent_;
     Source source_;
     Filter filter_;
     GpuHandle handle_;
+    Extent uploaded_; ///< Of the largest level: smaller than the picture's when it was shrunk for the screen.
+    bool wantsMipmaps_ = false;
+    bool shrinksForScreen_ = false;
+    bool shrunk_ = false;
+    int version_ = 0; ///< Counts the uploads, so that a frame can tell whether its pixels are still the same.
     bool opaque_ = false;
 };
 

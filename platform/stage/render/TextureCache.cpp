@@ -27,7 +27,9 @@ Texture* TextureCache::load(std::string_view file) {
         reportAsset(file, path.empty() ? "not found" : "is not a PNG or JPEG picture");
         return nullptr;
     }
-    return byPath_[path] = make<Texture>(*extent, [path] { return decodeFile(path); });
+    Texture* texture = byPath_[path] = make<Texture>(*extent, [path] { return decodeFile(path); });
+    texture->shrinkForScreen();
+    return texture;
 }
 
 Texture* TextureCache::add(std::string name, Image image) {

@@ -134,6 +134,45 @@ TEST_F(Drawing, SpritesOfOneTextureShareDrawCallsHoweverManyTheyAre) {
     EXPECT_EQ(Renderer::current().drawCalls(), 2);
 }
 
+// A frame draws only what changed since the last, and nothing when nothing did; what it shows is what a whole
+// frame would.
+TEST_F(Drawing, AFrameRedrawsOnlyWhatChangedAndNothingWhenNothingDid) {
+    Renderer& renderer = Renderer::current();
+    const auto frame = [&] {
+        return renderer.drawFrame({.extent = {480, 320}}, {{}, visibleSize()},
+                                  [&] { scene().visit(renderer, {}); });
+    };
+    add(make<ColorLayer>(Color{0, 0, 120}));
+    auto* shape = make<Disc>(60, 24);
+    addAt(Middle, make<ShapeClip>(*shape))->addChild(flood(Green));
+    auto* moving = addAt({100, 100}, make<Sprite>(quarters()));
+    auto* still = addAt({380, 220}, make<Sprite>(plain(Red)));
+    auto* label = addAt({240, 40}, make<Sprite>(plain(White)));
+    ASSERT_TRUE(frame());
+    EXPECT_FALSE(frame());
+
+    const std::function<void()> changes[] = {
+        [&] { moving->setPosition({140, 110}); },
+        [&] { moving->setRotation(30); },
+        [&] { still->setColor(Blue); },
+        [&] { label->setFrame(plain(Green)); },
+        [&] { shape->setPosition({30, 0}); },
+        [&] { moving->setVisible(false); },
+        [&] { add(make<Sprite>(quarters()))->setPosition({400, 60}); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        const Image partly = screenshot();
+        EXPECT_FALSE(frame()) << "after change " << i;
+        renderer.redrawWhole();
+        const Image whole = screenshot();
+        EXPECT_TRUE(
+            std::ranges::equal(partly.pixels(), whole.pixels(),
+                               [](Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }))
+            << "after change " << i;
+    }
+}
+
 TEST_F(Drawing, ANineSliceKeepsItsBordersAndShrinksThemOnlyWhenTheyDoNotFit) {
     auto* panel = addAt(Middle, make<NineSlice>());
     panel->setContentSize({300, 120});

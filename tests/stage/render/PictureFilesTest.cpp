@@ -114,5 +114,38 @@ TEST_F(PictureFiles, ABadSheetOrFrameIsReportedAndSparesTheRest) {
     EXPECT_THAT(log.take(AssetTag), ElementsAre(HasSubstr("outside")));
 }
 
+// Made at twice the screen's pixels, art is kept at half its size until a part of it is drawn larger, and
+// gets mipmaps only once a part is drawn smaller; it looks the same as a whole picture with mipmaps would.
+TEST_F(PictureFiles, ArtIsKeptAtTheSizeThatTheScreenShowsAndLooksAsItDidWhole) {
+    Image art({96, 96});
+    for (int y = 0; y < art.height(); ++y) {
+        for (int x = 0; x < art.width(); ++x) {
+            art.at(x, y) =
+                Color{static_cast<std::uint8_t>(x * 37 % 256), static_cast<std::uint8_t>(y * 53 % 256),
+                      static_cast<std::uint8_t>((x ^ y) * 11 % 256), static_cast<std::uint8_t>(64 + x)};
+        }
+    }
+    ASSERT_TRUE(art.savePng(assets.write("art.png", "")));
+    Screen::current().setContentScale(2);
+    Sprite* shrunk = add(make<Sprite>(SpriteFrame::ofFile("art.png")));
+    Sprite* whole = add(make<Sprite>(make<SpriteFrame>(*make<Texture>(art))));
+    shrunk->setPosition({120, 160});
+    whole->setPosition({360, 160});
+    for (const float scale : {1.0f, 0.3f, 1.7f, 1.0f}) {
+        shrunk->setScale(scale);
+        whole->setScale(scale);
+        const Image shot = screenshot();
+        int differing = 0;
+        for (int y = 40; y < 280; ++y) {
+            for (int x = 0; x < 240; ++x) {
+                const Color a = shot.at(x, y);
+                const Color b = shot.at(x + 240, y);
+                differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "at a scale of " << scale;
+    }
+}
+
 } // namespace
 } // namespace stage
