@@ -1,13 +1,16 @@
+#include "platform/stage/base/Log.hpp"
 #include "tests/support/desktop/RealGame.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace support {
 namespace {
 
+using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 Process emptyWindow() {
@@ -45,6 +48,7 @@ void timeToLaunchScene(benchmark::State& state) {
         state.SetIterationTime(game.back());
     }
     report(state, "s", median(empty), median(game));
+    state.counters["ratio"] = median(game) / median(empty);
 }
 
 void memoryAtTheTable(benchmark::State& state) {
@@ -64,6 +68,75 @@ void memoryAtTheTable(benchmark::State& state) {
     }
 }
 
+/// CPU time over `seconds` of real time, in CPUs.
+double cpusOver(const Process& process, double seconds) {
+    const double before = process.cpuSeconds();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return (process.cpuSeconds() - before) / seconds;
+}
+
+/// The empty window, and then the game from a first launch to the end of a hand, each still for a while at
+/// every screen: a popup, the menu and the table.
+void costOfEachScreen(benchmark::State& state) {
+    constexpr double Still = 10;
+    const VirtualDisplay display(RealGame::Width, RealGame::Height);
+    for ([[maybe_unused]] auto round : state) {
+        await("an empty display", [&] { return !display.showsPicture(); });
+        const auto [emptyMegabytes, emptyCpus] = [&] {
+            const Process window = emptyWindow();
+            await("a picture", [&] { return display.showsPicture(); });
+            std::this_thread::sleep_for(1s);
+            const double cpus = cpusOver(window, Still);
+            return std::pair(window.megabytes(), cpus);
+        }();
+        await("an empty display", [&] { return !display.showsPicture(); });
+        const TempFolder data;
+        const RealGame game(data, {"--log", "debug"});
+        state.counters["empty window MB"] = emptyMegabytes;
+        state.counters["empty window CPUs"] = emptyCpus;
+        const auto measure = [&](const std::string& screen, bool still) {
+            std::this_thread::sleep_for(2s); // Until it has come in.
+            if (still) {
+                state.counters[screen + " CPUs ratio"] = cpusOver(game, Still) / emptyCpus;
+            }
+            state.counters[screen + " MB above"] = game.megabytes() - emptyMegabytes;
+        };
+        await("a picture", [&] { return display.showsPicture(); });
+        state.counters["launch scene MB above"] = game.megabytes() - emptyMegabytes;
+        game.awaitLog("PopupConfirm::createPopup");
+        measure("popup", true);
+        game.tryUntil("MainComponents::showMenu", [&] { display.click({0.38f, 0.32f}); });
+        measure("menu", true);
+        game.tryUntil("Tournaments::onVisible", [&] { display.click({0.5f, 0.42f}); });
+        game.tryUntil("Tournaments::openGameScene", [&] { display.click({0.4f, 0.45f}); });
+        game.awaitLog("GameScene::openCard");
+        measure("table", true);
+        game.foldAndWatch(display);
+        measure("end of hand", false);
+        state.counters["peak MB above"] = game.peakMegabytes() - emptyMegabytes;
+    }
+}
+
+/// `./play` on a built tree, with its own checks, against the empty window.
+void timeFromPlay(benchmark::State& state) {
+    const VirtualDisplay display(RealGame::Width, RealGame::Height);
+    std::vector<double> empty;
+    std::vector<double> game;
+    for ([[maybe_unused]] auto round : state) {
+        const TempFolder data;
+        empty.push_back(secondsToPicture(display, emptyWindow));
+        game.push_back(secondsToPicture(display, [&] {
+            return Process({"env", "ALSOFT_DRIVERS=null", PLAY_SCRIPT, "--data-dir", data.path(), "--size",
+                            stage::format("%dx%d", RealGame::Width, RealGame::Height)});
+        }));
+        state.SetIterationTime(game.back());
+    }
+    report(state, "s", median(empty), median(game));
+    state.counters["ratio"] = median(game) / median(empty);
+}
+
+BENCHMARK(costOfEachScreen)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(timeFromPlay)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(timeToLaunchScene)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(memoryAtTheTable)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -92,6 +92,21 @@ std::string Process::errors() const {
     return contentOf(streams_.path() / "errors");
 }
 
+double Process::cpuSeconds() const {
+    const std::string stat = contentOf("/proc/" + std::to_string(id_) + "/stat");
+    // The name in parentheses may hold spaces; the user and system times are the 12th and 13th fields after
+    // it.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int i = 0; i < 11; ++i) {
+        fields >> field;
+    }
+    double user = 0;
+    double system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 double Process::megabytesOf(std::string_view field) const {
     const std::string status = contentOf("/proc/" + std::to_string(id_) + "/status");
     return std::stod(status.substr(status.find(field) + field.size())) / 1024;

@@ -37,6 +37,9 @@ public:
     double megabytes() const { return megabytesOf("VmRSS:"); }
     double peakMegabytes() const { return megabytesOf("VmHWM:"); }
 
+    /// Of all its threads, in user and system time, so far.
+    double cpuSeconds() const;
+
 private:
     double megabytesOf(std::string_view field) const;
 
