@@ -30,6 +30,15 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+/// A display of the size that the benchmark's arguments give, which the empty window fills.
+VirtualDisplay displayOf(const benchmark::State& state) {
+    return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+}
+
+std::string sizeOf(const benchmark::State& state) {
+    return stage::format("%dx%d", static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+
 void report(benchmark::State& state, const std::string& unit, double empty, double game) {
     state.counters = {
         {"empty window " + unit, empty}, {"game " + unit, game}, {"more " + unit, game - empty}};
@@ -38,13 +47,13 @@ void report(benchmark::State& state, const std::string& unit, double empty, doub
 /// From the command to the first picture, with a fresh data folder. The two take turns, so that whatever else
 /// the machine is doing slows both.
 void timeToLaunchScene(benchmark::State& state) {
-    const VirtualDisplay display(RealGame::Width, RealGame::Height);
+    const VirtualDisplay display = displayOf(state);
     std::vector<double> empty;
     std::vector<double> game;
     for ([[maybe_unused]] auto round : state) {
         const TempFolder data;
         empty.push_back(secondsToPicture(display, emptyWindow));
-        game.push_back(secondsToPicture(display, [&] { return RealGame(data, {}); }));
+        game.push_back(secondsToPicture(display, [&] { return RealGame(data, {"--size", sizeOf(state)}); }));
         state.SetIterationTime(game.back());
     }
     report(state, "s", median(empty), median(game));
@@ -79,7 +88,7 @@ double cpusOver(const Process& process, double seconds) {
 /// every screen: a popup, the menu and the table.
 void costOfEachScreen(benchmark::State& state) {
     constexpr double Still = 10;
-    const VirtualDisplay display(RealGame::Width, RealGame::Height);
+    const VirtualDisplay display = displayOf(state);
     for ([[maybe_unused]] auto round : state) {
         await("an empty display", [&] { return !display.showsPicture(); });
         const auto [emptyMegabytes, emptyCpus] = [&] {
@@ -91,7 +100,7 @@ void costOfEachScreen(benchmark::State& state) {
         }();
         await("an empty display", [&] { return !display.showsPicture(); });
         const TempFolder data;
-        const RealGame game(data, {"--log", "debug"});
+        const RealGame game(data, {"--log", "debug", "--size", sizeOf(state)});
         state.counters["empty window MB"] = emptyMegabytes;
         state.counters["empty window CPUs"] = emptyCpus;
         const auto measure = [&](const std::string& screen, bool still) {
@@ -119,7 +128,7 @@ void costOfEachScreen(benchmark::State& state) {
 
 /// `./play` on a built tree, with its own checks, against the empty window.
 void timeFromPlay(benchmark::State& state) {
-    const VirtualDisplay display(RealGame::Width, RealGame::Height);
+    const VirtualDisplay display = displayOf(state);
     std::vector<double> empty;
     std::vector<double> game;
     for ([[maybe_unused]] auto round : state) {
@@ -127,7 +136,7 @@ void timeFromPlay(benchmark::State& state) {
         empty.push_back(secondsToPicture(display, emptyWindow));
         game.push_back(secondsToPicture(display, [&] {
             return Process({"env", "ALSOFT_DRIVERS=null", PLAY_SCRIPT, "--data-dir", data.path(), "--size",
-                            stage::format("%dx%d", RealGame::Width, RealGame::Height)});
+                            sizeOf(state)});
         }));
         state.SetIterationTime(game.back());
     }
@@ -135,9 +144,14 @@ void timeFromPlay(benchmark::State& state) {
     state.counters["ratio"] = median(game) / median(empty);
 }
 
-BENCHMARK(costOfEachScreen)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(timeFromPlay)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(timeToLaunchScene)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+/// The window of the tests, and one that shows pictures at nearly the size at which they were made.
+void windows(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"width", "height"})->Args({960, 640})->Args({1920, 1080});
+}
+
+BENCHMARK(costOfEachScreen)->Apply(windows)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(timeFromPlay)->Apply(windows)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(timeToLaunchScene)->Apply(windows)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(memoryAtTheTable)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -58,7 +58,7 @@ struct Renderer::Frame {
 struct Renderer::Canvas {
     Extent extent;
     Ref<Texture> picture;
-    GpuHandle depthAndStencil;
+    GpuHandle stencil;
     GpuHandle framebuffer;
 };
 
@@ -501,21 +501,23 @@ bool Renderer::prepareCanvas(Extent extent) {
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, extent.width, extent.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
-    glGenRenderbuffers(1, &name);
-    canvas_->depthAndStencil = {name, [](GLuint dead) { glDeleteRenderbuffers(1, &dead); }};
-    glBindRenderbuffer(GL_RENDERBUFFER, name);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, extent.width, extent.height);
     glGenFramebuffers(1, &name);
     canvas_->framebuffer = {name, [](GLuint dead) { glDeleteFramebuffers(1, &dead); }};
     glBindFramebuffer(GL_FRAMEBUFFER, name);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                            canvas_->picture->handle_.name(), 0);
-    for (const GLenum role : {GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT}) {
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, role, GL_RENDERBUFFER, canvas_->depthAndStencil.name());
+    // Nothing is drawn with depth, so a stencil alone does, where the driver has one.
+    for (const GLenum format : {GLenum{GL_STENCIL_INDEX8}, GLenum{GL_DEPTH24_STENCIL8_OES}}) {
+        glGenRenderbuffers(1, &name);
+        canvas_->stencil = {name, [](GLuint dead) { glDeleteRenderbuffers(1, &dead); }};
+        glBindRenderbuffer(GL_RENDERBUFFER, name);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, extent.width, extent.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, name);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+            return true;
+        }
     }
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        log(LogLevel::Error, StageTag, format("Cannot draw into %dx%d pixels", extent.width, extent.height));
-    }
+    log(LogLevel::Error, StageTag, format("Cannot draw into %dx%d pixels", extent.width, extent.height));
     return true;
 }
 
