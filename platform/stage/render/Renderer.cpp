@@ -245,13 +245,15 @@ void Renderer::fitTexture(Texture& texture, const DrawState& state, const Rect& 
     const Size texels = texture.uploaded_.size();
     const Vec2 pixels{static_cast<float>(viewport_.extent.width) / view_.size.width,
                       static_cast<float>(viewport_.extent.height) / view_.size.height};
+    float shrink = 0;
     for (const Vec2 along : {corners[1], corners[3]}) {
         const Vec2 across = paint.mapping.apply(along) - paint.mapping.apply(corners[0]);
         const Vec2 shown = state.transform.apply(area.origin + area.size.at(along)) -
                            state.transform.apply(area.origin + area.size.at(corners[0]));
-        texture.fitDrawing(std::hypot(across.x * texels.width, across.y * texels.height),
-                           std::hypot(shown.x * pixels.x, shown.y * pixels.y));
+        shrink = std::max(shrink, std::hypot(across.x * texels.width, across.y * texels.height) /
+                                      std::hypot(shown.x * pixels.x, shown.y * pixels.y));
     }
+    texture.fitDrawing(shrink);
 }
 
 void Renderer::startBatch(Texture* texture, Material* material) {

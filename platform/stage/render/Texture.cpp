@@ -115,20 +115,20 @@ bool Texture::load() {
     return true;
 }
 
-// The driver samples the largest level until a part is drawn at half its size; so, while a shrunk picture is
-// drawn no larger than it is, it looks as the whole picture did.
-void Texture::fitDrawing(float texels, float pixels) {
+// The driver samples the largest level until a part is drawn at half its size along either side; so, while a
+// shrunk picture is drawn no larger than it is, it looks as the whole picture did.
+void Texture::fitDrawing(float shrink) {
     if (filter_ != Filter::Mipmapped || !handle_) {
         return;
     }
     constexpr float Halved = 1.9f; // With some room for rounding: more mipmaps than needed change nothing.
     constexpr float Whole = 0.98f;
     bool changed = false;
-    if (shrunk_ && texels < pixels * Whole) {
+    if (shrunk_ && shrink < Whole) {
         shrinksForScreen_ = false;
         changed = true;
     }
-    if (!wantsMipmaps_ && texels > pixels * Halved) {
+    if (!wantsMipmaps_ && shrink > Halved) {
         wantsMipmaps_ = true;
         changed = true;
     }

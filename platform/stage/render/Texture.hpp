@@ -41,9 +41,10 @@ private:
     /// False when there are no pixels to be had.
     bool load();
 
-    /// Loads again as a part that spans `texels` of what was uploaded, drawn over `pixels`, needs: with
-    /// mipmaps where it is drawn smaller, at full size where a shrunk picture is drawn larger.
-    void fitDrawing(float texels, float pixels);
+    /// Loads again as a part needs that is drawn at `shrink` texels of what was uploaded to a pixel, along
+    /// the side where it is shrunk most: with mipmaps where it is drawn smaller, at full size where a shrunk
+    /// picture is drawn larger.
+    void fitDrawing(float shrink);
 
     Extent extent_;
     Source source_;
