@@ -122,7 +122,8 @@ TEST_F(PictureFiles, ArtIsKeptAtTheSizeThatTheScreenShowsAndLooksAsItDidWhole) {
         for (int x = 0; x < art.width(); ++x) {
             art.at(x, y) =
                 Color{static_cast<std::uint8_t>(x * 37 % 256), static_cast<std::uint8_t>(y * 53 % 256),
-                      static_cast<std::uint8_t>((x ^ y) * 11 % 256), static_cast<std::uint8_t>(64 + x)};
+                      static_cast<std::uint8_t>((x ^ y) * 11 % 256),
+                      static_cast<std::uint8_t>((x + y) % 2 == 0 ? 255 : 40)};
         }
     }
     ASSERT_TRUE(art.savePng(assets.write("art.png", "")));
