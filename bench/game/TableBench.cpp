@@ -15,8 +15,8 @@ public:
         host.stopRecording();
     }
 
-    /// The engine thread's work for a frame, the driver's vertex stage included. The view is far from
-    /// the table, so that nothing is rasterised.
+    /// The engine thread's work for a frame, with the comparison against the last frame. The view is far
+    /// from the table, so that nothing is in sight, and nothing is sent to the driver.
     void runFrame(benchmark::State& state) {
         step();
         auto& renderer = stage::Renderer::current();

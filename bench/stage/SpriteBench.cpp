@@ -53,8 +53,8 @@ private:
     std::int64_t sprites_;
 };
 
-/// The engine thread's work for a frame, the driver's vertex stage included. The view is far from the
-/// sprites, so that nothing is rasterised.
+/// The engine thread's work for a frame, with the comparison against the last frame. The view is far from
+/// the sprites, so that nothing is in sight, and nothing is sent to the driver.
 void frameBeforeRasterising(benchmark::State& state) {
     SpriteField field(state.range(0), {480, 320});
     Renderer& renderer = Renderer::current();

@@ -128,9 +128,23 @@ Area enclosing(const Area& a, const Area& b) {
             std::max(a.y + a.height, b.y + b.height) - bottom};
 }
 
-/// Joins those that overlap, until none do, and all of them when they are still too many.
+/// All of them in one.
+template <typename Area>
+Area enclosingAll(const std::vector<Area>& areas) {
+    Area all = areas.front();
+    for (const Area& area : areas) {
+        all = enclosing(all, area);
+    }
+    return all;
+}
+
+/// Joins those that overlap, until none do, and all of them when they are too many.
 template <typename Area>
 std::vector<Area> joined(std::vector<Area> areas) {
+    constexpr std::size_t MostToJoin = 64; // Joining takes the cube of their number, at worst.
+    if (areas.size() > MostToJoin) {
+        return {enclosingAll(areas)};
+    }
     for (bool merged = true; merged;) {
         merged = false;
         for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
@@ -143,14 +157,7 @@ std::vector<Area> joined(std::vector<Area> areas) {
             }
         }
     }
-    if (areas.size() > MostAreas) {
-        Area all = areas.front();
-        for (const Area& area : areas) {
-            all = enclosing(all, area);
-        }
-        return {all};
-    }
-    return areas;
+    return areas.size() > MostAreas ? std::vector<Area>{enclosingAll(areas)} : areas;
 }
 
 } // namespace
