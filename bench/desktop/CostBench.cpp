@@ -44,20 +44,26 @@ void report(benchmark::State& state, const std::string& unit, double empty, doub
         {"empty window " + unit, empty}, {"game " + unit, game}, {"more " + unit, game - empty}};
 }
 
-/// From the command to the first picture, with a fresh data folder. The two take turns, so that whatever else
-/// the machine is doing slows both.
-void timeToLaunchScene(benchmark::State& state) {
+/// From the command to the first picture, with a fresh data folder each round. The two take turns, so that
+/// whatever else the machine is doing slows both.
+void timeBesideTheEmptyWindow(benchmark::State& state, const auto& launch) {
     const VirtualDisplay display = displayOf(state);
     std::vector<double> empty;
     std::vector<double> game;
     for ([[maybe_unused]] auto round : state) {
         const TempFolder data;
         empty.push_back(secondsToPicture(display, emptyWindow));
-        game.push_back(secondsToPicture(display, [&] { return RealGame(data, {"--size", sizeOf(state)}); }));
+        game.push_back(secondsToPicture(display, [&] { return launch(data); }));
         state.SetIterationTime(game.back());
     }
     report(state, "s", median(empty), median(game));
     state.counters["ratio"] = median(game) / median(empty);
+}
+
+/// The game's own script.
+void timeToLaunchScene(benchmark::State& state) {
+    timeBesideTheEmptyWindow(
+        state, [&](const TempFolder& data) { return RealGame(data, {"--size", sizeOf(state)}); });
 }
 
 void memoryAtTheTable(benchmark::State& state) {
@@ -126,22 +132,12 @@ void costOfEachScreen(benchmark::State& state) {
     }
 }
 
-/// `./play` on a built tree, with its own checks, against the empty window.
+/// `./play` on a built tree, with its own checks.
 void timeFromPlay(benchmark::State& state) {
-    const VirtualDisplay display = displayOf(state);
-    std::vector<double> empty;
-    std::vector<double> game;
-    for ([[maybe_unused]] auto round : state) {
-        const TempFolder data;
-        empty.push_back(secondsToPicture(display, emptyWindow));
-        game.push_back(secondsToPicture(display, [&] {
-            return Process({"env", "ALSOFT_DRIVERS=null", PLAY_SCRIPT, "--data-dir", data.path(), "--size",
-                            sizeOf(state)});
-        }));
-        state.SetIterationTime(game.back());
-    }
-    report(state, "s", median(empty), median(game));
-    state.counters["ratio"] = median(game) / median(empty);
+    timeBesideTheEmptyWindow(state, [&](const TempFolder& data) {
+        return Process(
+            {"env", "ALSOFT_DRIVERS=null", PLAY_SCRIPT, "--data-dir", data.path(), "--size", sizeOf(state)});
+    });
 }
 
 /// The window of the tests, and one that shows pictures at nearly the size at which they were made.
