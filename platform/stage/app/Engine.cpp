@@ -123,15 +123,21 @@ void Engine::advanceScenes(float seconds) {
 void Engine::draw() {
     Renderer& renderer = parts_->renderer;
     const Rect view{{}, visibleSize()};
-    const bool changed = renderer.drawFrame(viewportOf(parts_->screen), view, [&] {
-        if (Scene* scene = parts_->scenes.runningScene()) {
-            scene->visit(renderer, {});
-        }
-        renderer.fill({.tint = color::Black.withAlpha(parts_->scenes.fadeOpacity())}, view);
-    });
+    Window& window = parts_->window;
+    const Renderer::FrameChange change = renderer.drawFrame(
+        viewportOf(parts_->screen), view,
+        [&] {
+            if (Scene* scene = parts_->scenes.runningScene()) {
+                scene->visit(renderer, {});
+            }
+            renderer.fill({.tint = color::Black.withAlpha(parts_->scenes.fadeOpacity())}, view);
+        },
+        window.presentsParts());
     // The window keeps showing the last frame, and a still screen costs nothing to present.
-    if (changed) {
-        parts_->window.present();
+    if (change.whole) {
+        window.present();
+    } else if (!change.areas.empty()) {
+        window.present(change.areas);
     }
 }
 

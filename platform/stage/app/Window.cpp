@@ -1,11 +1,13 @@
 #include "platform/stage/app/Window.hpp"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace stage {
 namespace {
@@ -149,7 +151,39 @@ void Window::openContext() {
         }
         // This may be refused, so the main loop keeps its own pace as well.
         SDL_GL_SetSwapInterval(1);
+        partCopier_ = findPartCopier();
     }
+}
+
+// An X server keeps a window's pixels between frames, and the driver's copy of a part of the drawn picture
+// to the window costs what that part's pixels do. A whole swap copies every pixel.
+Window::PartCopier Window::findPartCopier() const {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window_.get(), &system) || system.subsystem != SDL_SYSWM_X11) {
+        return {};
+    }
+    using Current = void* (*)();
+    using Extensions = const char* (*)(Display*, int);
+    using Copy = void (*)(Display*, ::Window, int, int, int, int);
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast): the library hands out functions untyped.
+    const auto current = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
+    // Without a current GLX context, the library draws through EGL.
+    if (current == nullptr || current() == nullptr || extensions == nullptr || copy == nullptr) {
+        return {};
+    }
+    Display* const display = system.info.x11.display;
+    const char* const names = extensions(display, DefaultScreen(display));
+    if (names == nullptr || std::strstr(names, "GLX_MESA_copy_sub_buffer") == nullptr) {
+        return {};
+    }
+    const ::Window window = system.info.x11.window;
+    return [=](const Viewport& area) {
+        copy(display, window, area.x, area.y, area.extent.width, area.extent.height);
+    };
 }
 
 Extent Window::extent() const {
@@ -170,6 +204,16 @@ DisplayLossHandler::~DisplayLossHandler() {
 
 void Window::present() {
     SDL_GL_SwapWindow(window_.get());
+}
+
+void Window::present(std::span<const Viewport> areas) {
+    if (!partCopier_) {
+        present();
+        return;
+    }
+    for (const Viewport& area : areas) {
+        partCopier_(area);
+    }
 }
 
 } // namespace stage

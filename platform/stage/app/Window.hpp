@@ -2,9 +2,11 @@
 
 #include "platform/stage/app/Application.hpp"
 #include "platform/stage/render/Image.hpp"
+#include "platform/stage/render/Renderer.hpp"
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -45,10 +47,17 @@ public:
 
     /// Makes a context current, if there is none.
     void openContext();
-    void closeContext() { context_.reset(); }
+    void closeContext() {
+        context_.reset();
+        partCopier_ = {};
+    }
 
     /// Shows what was drawn.
     void present();
+    /// Whether presenting parts leaves the rest of the window as it was, so that only they need to be drawn.
+    bool presentsParts() const { return static_cast<bool>(partCopier_); }
+    /// Shows what was drawn in these areas, and the whole where the window cannot show parts.
+    void present(std::span<const Viewport> areas);
 
 private:
     struct Closer {
@@ -56,12 +65,16 @@ private:
         void operator()(void* context) const;
     };
 
+    using PartCopier = std::function<void(const Viewport&)>;
+
     void open();
+    PartCopier findPartCopier() const;
 
     WindowSetup setup_;
     WindowAttributes attributes_;
     std::unique_ptr<SDL_Window, Closer> window_;
     std::unique_ptr<void, Closer> context_;
+    PartCopier partCopier_; ///< Empty where the window cannot show parts.
 };
 
 } // namespace stage

@@ -530,10 +530,12 @@ bool Renderer::prepareCanvas(Extent extent) {
     return true;
 }
 
-void Renderer::showCanvas(const Viewport& viewport) {
+void Renderer::showCanvas(const Viewport& viewport, std::span<const Area> areas, bool whole) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (whole) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     const auto [width, height] = viewport.extent.size();
     Frame copy{.extent = viewport.extent, .view = {{}, {width, height}}};
     copy.vertices = {{{0, 0}, {0, 0}, color::White},
@@ -543,23 +545,27 @@ void Renderer::showCanvas(const Viewport& viewport) {
     Material& plain = ProgramCache::current().plain();
     copy.batches.push_back(
         {.texture = canvas_->picture, .material = &plain, .uniforms = plain.values(), .count = 4});
-    execute(copy, std::array{Area{0, 0, viewport.extent.width, viewport.extent.height}}, color::Black,
-            viewport);
+    const std::array all{Area{0, 0, viewport.extent.width, viewport.extent.height}};
+    execute(copy, whole ? std::span<const Area>(all) : areas, color::Black, viewport);
 }
 
 void Renderer::redrawWhole() {
     shown_.reset();
 }
 
-bool Renderer::drawFrame(const Viewport& viewport, const Rect& view, const Drawing& content) {
+Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& view, const Drawing& content,
+                                          bool windowKeeps) {
     requireContext();
     record(viewport.extent, view, content);
     const bool fresh = prepareCanvas(viewport.extent);
     std::vector<Area> areas;
+    FrameChange change;
     if (fresh || !shown_) {
         areas = {{0, 0, viewport.extent.width, viewport.extent.height}};
+        change.whole = true;
     } else {
         areas = changedAreas(*shown_);
+        change.whole = !windowKeeps && !areas.empty();
     }
     if (!areas.empty()) {
         execute(*frame_, areas, color::Black);
@@ -571,14 +577,19 @@ bool Renderer::drawFrame(const Viewport& viewport, const Rect& view, const Drawi
         }
     }
     if (!areas.empty()) {
-        showCanvas(viewport);
+        showCanvas(viewport, areas, change.whole);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!shown_) {
         shown_ = std::make_unique<Frame>();
     }
     std::swap(shown_, frame_);
-    return !areas.empty();
+    if (!change.whole) {
+        for (const Area& area : areas) {
+            change.areas.push_back({viewport.x + area.x, viewport.y + area.y, {area.width, area.height}});
+        }
+    }
+    return change;
 }
 
 Image Renderer::drawToImage(Extent extent, const Rect& view, const Drawing& content) {

@@ -53,10 +53,20 @@ public:
     /// How many pixels a world point spans in what is being drawn.
     float pixelsPerPoint() const;
 
+    /// What a frame changed in the window.
+    struct FrameChange {
+        bool whole = false;          ///< The whole window, its black around the viewport too.
+        std::vector<Viewport> areas; ///< Otherwise these parts of the window, none on a still frame.
+
+        explicit operator bool() const { return whole || !areas.empty(); }
+    };
+
     /// Clears the window to black and shows in `viewport` what `content` draws within `view`. Only what
-    /// differs from the last frame is rasterised again, and a frame equal to the last draws nothing and
-    /// returns false: then there is nothing new to present.
-    bool drawFrame(const Viewport& viewport, const Rect& view, const Drawing& content);
+    /// differs from the last frame is rasterised again, and a frame equal to the last draws nothing: then
+    /// there is nothing new to present. Where the window keeps what it was shown (`windowKeeps`), only the
+    /// changed parts are drawn into it, to be presented one by one.
+    FrameChange drawFrame(const Viewport& viewport, const Rect& view, const Drawing& content,
+                          bool windowKeeps = false);
 
     /// The next frame is drawn whole, as after the window was covered.
     void redrawWhole();
@@ -110,7 +120,7 @@ private:
     void execute(const Frame& frame, std::span<const Area> areas, Color background,
                  const Viewport& target = {});
     bool prepareCanvas(Extent extent);
-    void showCanvas(const Viewport& viewport);
+    void showCanvas(const Viewport& viewport, std::span<const Area> areas, bool whole);
     Image readPixels(Extent extent) const;
 
     std::function<void()> openContext_;
