@@ -173,6 +173,35 @@ TEST_F(Drawing, AFrameRedrawsOnlyWhatChangedAndNothingWhenNothingDid) {
     }
 }
 
+// Where the window keeps what it was shown, a frame gives the parts of the window to present, and only them.
+TEST_F(Drawing, AFrameForAWindowThatKeepsItsPixelsGivesOnlyTheChangedParts) {
+    Renderer& renderer = Renderer::current();
+    const auto frame = [&](bool windowKeeps) {
+        return renderer.drawFrame(
+            {.x = 10, .y = 20, .extent = {480, 320}}, {{}, visibleSize()},
+            [&] { scene().visit(renderer, {}); }, windowKeeps);
+    };
+    add(make<ColorLayer>(Color{0, 0, 120}));
+    auto* moving = addAt({100, 100}, make<Sprite>(plain(Red)));
+    addAt({380, 220}, make<Sprite>(plain(Green)));
+    EXPECT_TRUE(frame(true).whole) << "the first frame";
+
+    moving->setPosition({140, 110});
+    const Renderer::FrameChange change = frame(true);
+    ASSERT_FALSE(change.whole);
+    ASSERT_EQ(change.areas.size(), 1U);
+    const Viewport& area = change.areas.front();
+    EXPECT_LE(area.x, 10 + 100);
+    EXPECT_GE(area.x + area.extent.width, 10 + 140);
+    EXPECT_LE(area.y, 20 + 100);
+    EXPECT_GE(area.y + area.extent.height, 20 + 110);
+    EXPECT_LT(area.x + area.extent.width, 10 + 380) << "the still sprite is not in it";
+    EXPECT_FALSE(frame(true));
+
+    moving->setPosition({100, 100});
+    EXPECT_TRUE(frame(false).whole) << "a window that does not keep its pixels";
+}
+
 TEST_F(Drawing, ANineSliceKeepsItsBordersAndShrinksThemOnlyWhenTheyDoNotFit) {
     auto* panel = addAt(Middle, make<NineSlice>());
     panel->setContentSize({300, 120});
