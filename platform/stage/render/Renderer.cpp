@@ -227,11 +227,15 @@ void Renderer::fillPolygon(const DrawState& state, const Rect& area, std::span<c
 void Renderer::addQuad(const DrawState& state, const Rect& area, const std::array<Vec2, 4>& corners,
                        const Paint& paint) {
     Texture& texture = paint.texture != nullptr ? *paint.texture : *white_;
-    if ((state.tint.a == 0 && stampStep_ == 0) || !(texture.isLoaded() || texture.load())) {
+    if (state.tint.a == 0 && stampStep_ == 0) {
         return;
     }
+    // Fitted before its first upload, a picture is decoded once, as it is drawn, and not again at once.
     if (texture.filter_ == Texture::Filter::Mipmapped) {
         fitTexture(texture, state, area, corners, paint);
+    }
+    if (!(texture.isLoaded() || texture.load())) {
+        return;
     }
     Material& material = paint.material != nullptr ? *paint.material : ProgramCache::current().plain();
     if (&texture != texture_ || &material != material_ ||
@@ -249,18 +253,27 @@ void Renderer::addQuad(const DrawState& state, const Rect& area, const std::arra
 
 void Renderer::fitTexture(Texture& texture, const DrawState& state, const Rect& area,
                           const std::array<Vec2, 4>& corners, const Paint& paint) const {
-    const Size texels = texture.uploaded_.size();
     const Vec2 pixels{static_cast<float>(viewport_.extent.width) / view_.size.width,
                       static_cast<float>(viewport_.extent.height) / view_.size.height};
-    float shrink = 0;
-    for (const Vec2 along : {corners[1], corners[3]}) {
-        const Vec2 across = paint.mapping.apply(along) - paint.mapping.apply(corners[0]);
-        const Vec2 shown = state.transform.apply(area.origin + area.size.at(along)) -
-                           state.transform.apply(area.origin + area.size.at(corners[0]));
-        shrink = std::max(shrink, std::hypot(across.x * texels.width, across.y * texels.height) /
-                                      std::hypot(shown.x * pixels.x, shown.y * pixels.y));
+    const auto shrinkOf = [&](Size texels) {
+        float shrink = 0;
+        for (const Vec2 along : {corners[1], corners[3]}) {
+            const Vec2 across = paint.mapping.apply(along) - paint.mapping.apply(corners[0]);
+            const Vec2 shown = state.transform.apply(area.origin + area.size.at(along)) -
+                               state.transform.apply(area.origin + area.size.at(corners[0]));
+            shrink = std::max(shrink, std::hypot(across.x * texels.width, across.y * texels.height) /
+                                          std::hypot(shown.x * pixels.x, shown.y * pixels.y));
+        }
+        return shrink;
+    };
+    // Before the upload, until the plan holds: a whole picture may then be drawn smaller than its pixels.
+    constexpr int MostChanges = 2;
+    const bool loaded = texture.isLoaded();
+    for (int change = 0; change < MostChanges; ++change) {
+        if (!texture.fitDrawing(shrinkOf(texture.texels().size())) || loaded) {
+            break;
+        }
     }
-    texture.fitDrawing(shrink);
 }
 
 void Renderer::startBatch(Texture* texture, Material* material) {

@@ -115,16 +115,28 @@ bool Texture::load() {
     return true;
 }
 
+Extent Texture::texels() const {
+    if (handle_) {
+        return uploaded_;
+    }
+    Extent extent = extent_;
+    for (int i = shrinksForScreen_ ? halvingsForScreen(extent) : 0; i > 0; --i) {
+        extent = {extent.width / 2, extent.height / 2};
+    }
+    return extent;
+}
+
 // The driver samples the largest level until a part is drawn at half its size along either side; so, while a
 // shrunk picture is drawn no larger than it is, it looks as the whole picture did.
-void Texture::fitDrawing(float shrink) {
-    if (filter_ != Filter::Mipmapped || !handle_) {
-        return;
+bool Texture::fitDrawing(float shrink) {
+    if (filter_ != Filter::Mipmapped) {
+        return false;
     }
     constexpr float Halved = 1.9f; // With some room for rounding: more mipmaps than needed change nothing.
     constexpr float Whole = 0.98f;
+    const bool shrunk = handle_ ? shrunk_ : texels() != extent_;
     bool changed = false;
-    if (shrunk_ && shrink < Whole) {
+    if (shrunk && shrink < Whole) {
         shrinksForScreen_ = false;
         changed = true;
     }
@@ -132,13 +144,14 @@ void Texture::fitDrawing(float shrink) {
         wantsMipmaps_ = true;
         changed = true;
     }
-    if (changed) {
+    if (changed && handle_) {
         log(LogLevel::Debug, StageTag,
             format("A picture of %dx%d is loaded again%s%s", extent_.width, extent_.height,
                    wantsMipmaps_ ? ", with mipmaps" : "", shrinksForScreen_ ? "" : ", whole"));
         handle_ = {};
         load();
     }
+    return changed;
 }
 
 } // namespace stage

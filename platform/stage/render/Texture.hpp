@@ -41,10 +41,14 @@ private:
     /// False when there are no pixels to be had.
     bool load();
 
-    /// Loads again as a part needs that is drawn at `shrink` texels of what was uploaded to a pixel, along
-    /// the side where it is shrunk most: with mipmaps where it is drawn smaller, at full size where a shrunk
-    /// picture is drawn larger.
-    void fitDrawing(float shrink);
+    /// The extent of the largest level: as uploaded, or, before the upload, as it would be uploaded now.
+    Extent texels() const;
+
+    /// Fits the texture to a part that is drawn at `shrink` of its `texels` to a pixel, along the side where
+    /// it is shrunk most: with mipmaps where it is drawn smaller, at full size where a shrunk picture is
+    /// drawn larger. One that is loaded is loaded again; one that is not yet loaded is only planned so.
+    /// Returns whether that changed anything.
+    bool fitDrawing(float shrink);
 
     Extent extent_;
     Source source_;

@@ -148,5 +148,25 @@ TEST_F(PictureFiles, ArtIsKeptAtTheSizeThatTheScreenShowsAndLooksAsItDidWhole) {
     }
 }
 
+TEST_F(PictureFiles, ArtIsDecodedOnceWhateverTheSizeAtWhichItIsFirstDrawn) {
+    const Image art({96, 96}, Color{200, 120, 40, 255});
+    Screen::current().setContentScale(2);
+    for (const float scale : {1.0f, 0.3f, 1.7f}) {
+        int decoded = 0;
+        auto* texture = make<Texture>(art.extent(), [&] {
+            ++decoded;
+            return std::optional(art);
+        });
+        texture->shrinkForScreen();
+        Sprite* sprite = add(make<Sprite>(make<SpriteFrame>(*texture)));
+        sprite->setPosition({240, 160});
+        sprite->setScale(scale);
+        screenshot();
+        screenshot();
+        EXPECT_EQ(decoded, 1) << "at a scale of " << scale;
+        sprite->removeFromParent();
+    }
+}
+
 } // namespace
 } // namespace stage
