@@ -103,6 +103,8 @@ void Image::halve() {
 Image::Image(Extent extent, Color fill) : extent_(extent), pixels_(indexOf(0, extent.height), fill) {}
 
 std::optional<Image> Image::decode(std::string_view bytes) {
+    // Once, before any thread decodes: the library counts its users unguarded at each first use.
+    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (!measureStream(std::istringstream(std::string(bytes)))) {
         return std::nullopt;
     }

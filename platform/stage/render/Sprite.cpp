@@ -11,7 +11,7 @@ Sprite::Sprite(SpriteFrame* frame) {
 }
 
 Sprite* Sprite::ofFile(std::string_view file) {
-    return make<Sprite>(SpriteFrame::ofFile(file));
+    return make<Sprite>(SpriteFrame::ofFile(file, TextureCache::Decoding::Ahead));
 }
 
 Sprite* Sprite::ofFrame(std::string_view name) {

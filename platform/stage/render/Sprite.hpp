@@ -11,7 +11,8 @@ class Sprite : public Node {
 public:
     explicit Sprite(SpriteFrame* frame = nullptr);
 
-    /// Never null: a missing picture is reported, and gives an empty sprite.
+    /// Never null: a missing picture is reported, and gives an empty sprite. The picture is about to be
+    /// shown, so it is decoded ahead.
     static Sprite* ofFile(std::string_view file);
     static Sprite* ofFrame(std::string_view name);
 

@@ -16,8 +16,8 @@ SpriteFrame::SpriteFrame(Texture& texture, const Rect& pixels, bool turned)
     mapping_ = Transform{{1 / whole.width, 0}, {0, 1 / whole.height}, {}} * toPixels;
 }
 
-SpriteFrame* SpriteFrame::ofFile(std::string_view file) {
-    Texture* texture = TextureCache::current().load(file);
+SpriteFrame* SpriteFrame::ofFile(std::string_view file, TextureCache::Decoding decoding) {
+    Texture* texture = TextureCache::current().load(file, decoding);
     return texture != nullptr ? make<SpriteFrame>(*texture) : nullptr;
 }
 

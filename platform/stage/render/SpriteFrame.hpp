@@ -2,6 +2,7 @@
 
 #include "platform/stage/render/Paint.hpp"
 #include "platform/stage/render/Texture.hpp"
+#include "platform/stage/render/TextureCache.hpp"
 
 namespace stage {
 
@@ -16,7 +17,8 @@ public:
     SpriteFrame(Texture& texture, const Rect& pixels, bool turned = false);
 
     /// A whole picture file. Null, and reported, when it cannot be loaded.
-    static SpriteFrame* ofFile(std::string_view file);
+    static SpriteFrame* ofFile(std::string_view file,
+                               TextureCache::Decoding decoding = TextureCache::Decoding::WhenDrawn);
 
     Texture& texture() const { return *texture_; }
 

@@ -23,7 +23,7 @@ std::optional<Rect> parseFrame(const std::string& text, Extent picture) {
 
 } // namespace
 
-std::optional<SpriteSheet> readSpriteSheet(std::string_view file) {
+std::optional<SpriteSheet> readSpriteSheet(std::string_view file, TextureCache::Decoding decoding) {
     const ValueMap list = readPropertyList(file);
     if (list.empty()) {
         return std::nullopt;
@@ -34,7 +34,8 @@ std::optional<SpriteSheet> readSpriteSheet(std::string_view file) {
         reportAsset(file, "names no image or no frames");
         return std::nullopt;
     }
-    Texture* texture = TextureCache::current().load(FileSystem::current().beside(file, image.toText()));
+    Texture* texture =
+        TextureCache::current().load(FileSystem::current().beside(file, image.toText()), decoding);
     if (texture == nullptr) {
         return std::nullopt;
     }

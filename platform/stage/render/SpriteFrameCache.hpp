@@ -3,6 +3,7 @@
 #include "platform/stage/base/Current.hpp"
 #include "platform/stage/render/Catalog.hpp"
 #include "platform/stage/render/SpriteFrame.hpp"
+#include "platform/stage/render/TextureCache.hpp"
 
 #include <set>
 
@@ -12,7 +13,8 @@ using SpriteSheet = Catalog<SpriteFrame>;
 
 /// The frames of a sheet or an atlas by name, kept in no cache. Nothing, and reported, when the file or its
 /// picture is missing or malformed.
-std::optional<SpriteSheet> readSpriteSheet(std::string_view file);
+std::optional<SpriteSheet>
+readSpriteSheet(std::string_view file, TextureCache::Decoding decoding = TextureCache::Decoding::WhenDrawn);
 
 /// The frames of every sheet that was added, by name.
 class SpriteFrameCache : public Current<SpriteFrameCache> {

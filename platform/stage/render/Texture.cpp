@@ -83,7 +83,10 @@ bool Texture::load() {
     if (handle_ || !source_) {
         return isLoaded();
     }
-    std::optional<Image> image = source_();
+    std::optional<Image> image = ahead_.valid() ? ahead_.get() : std::nullopt;
+    if (!image) {
+        image = source_();
+    }
     if (!image || image->pixels().empty() || !fitsTheDevice(image->extent())) {
         source_ = nullptr;
         return false;

@@ -5,6 +5,7 @@
 #include "platform/stage/render/Image.hpp"
 
 #include <functional>
+#include <future>
 
 namespace stage {
 
@@ -35,6 +36,11 @@ public:
     /// Gives back the memory of the pixels until the texture is next drawn. Not for use while drawing.
     void unload() { handle_ = {}; }
 
+    /// Takes the pixels for its next upload from `image`, which a worker decodes meanwhile; the source still
+    /// gives them where that fails.
+    void decodeAhead(std::future<std::optional<Image>> image) { ahead_ = std::move(image); }
+    bool isDecodingAhead() const { return ahead_.valid(); }
+
 private:
     friend class Renderer;
 
@@ -52,6 +58,7 @@ private:
 
     Extent extent_;
     Source source_;
+    std::future<std::optional<Image>> ahead_;
     Filter filter_;
     GpuHandle handle_;
     Extent uploaded_; ///< Of the largest level: smaller than the picture's when it was shrunk for the screen.

@@ -3,6 +3,10 @@
 #include "platform/stage/base/Log.hpp"
 #include "platform/stage/storage/FileSystem.hpp"
 
+#include <SDL_thread.h>
+
+#include <future>
+
 namespace stage {
 namespace {
 
@@ -15,20 +19,38 @@ std::optional<Image> decodeFile(const std::string& path) {
     return image;
 }
 
+/// The bytes are read here, since the files' lookups are kept for this thread alone. What fails is left to
+/// the texture's own source, which reports it.
+void decodeAhead(Texture& texture, const std::string& path) {
+    if (texture.isLoaded() || texture.isDecodingAhead()) {
+        return;
+    }
+    if (auto bytes = FileSystem::current().read(path)) {
+        texture.decodeAhead(std::async(std::launch::async, [bytes = std::move(*bytes)] {
+            auto image = Image::decode(bytes);
+            SDL_TLSCleanup(); // The library's error text would outlive a thread that it did not start.
+            return image;
+        }));
+    }
+}
+
 } // namespace
 
-Texture* TextureCache::load(std::string_view file) {
+Texture* TextureCache::load(std::string_view file, Decoding decoding) {
     const std::string path = FileSystem::current().resolve(file);
-    if (Texture* known = findIn(byPath_, path)) {
-        return known;
+    Texture* texture = findIn(byPath_, path);
+    if (texture == nullptr) {
+        const auto extent = Image::measure(path);
+        if (!extent) {
+            reportAsset(file, path.empty() ? "not found" : "is not a PNG or JPEG picture");
+            return nullptr;
+        }
+        texture = byPath_[path] = make<Texture>(*extent, [path] { return decodeFile(path); });
+        texture->shrinkForScreen();
     }
-    const auto extent = Image::measure(path);
-    if (!extent) {
-        reportAsset(file, path.empty() ? "not found" : "is not a PNG or JPEG picture");
-        return nullptr;
+    if (decoding == Decoding::Ahead) {
+        decodeAhead(*texture, path);
     }
-    Texture* texture = byPath_[path] = make<Texture>(*extent, [path] { return decodeFile(path); });
-    texture->shrinkForScreen();
     return texture;
 }
 

@@ -16,8 +16,12 @@ public:
 
     TextureCache() = default;
 
+    /// Whether a picture is decoded as it is first drawn, or at once on a worker, for one that is about to
+    /// be shown: then the decoding of several goes on side by side, and beside the building of the scene.
+    enum class Decoding { WhenDrawn, Ahead };
+
     /// The picture of an asset name or a full path. Null, and reported, when it is missing or no picture.
-    Texture* load(std::string_view file);
+    Texture* load(std::string_view file, Decoding decoding = Decoding::WhenDrawn);
 
     /// Keeps `image` under `name`, in place of whatever had that name.
     Texture* add(std::string name, Image image);

@@ -2,6 +2,7 @@
 
 #include "platform/stage/base/Log.hpp"
 #include "platform/stage/render/Renderer.hpp"
+#include "platform/stage/render/SpriteFrameCache.hpp"
 
 namespace stage {
 
@@ -10,7 +11,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) {
 }
 
 Skeleton* Skeleton::ofFiles(std::string_view dataFile, std::string_view atlasFile, float scale) {
-    const auto atlas = readSpriteSheet(atlasFile);
+    const auto atlas = readSpriteSheet(atlasFile, TextureCache::Decoding::Ahead);
     return make<Skeleton>(atlas ? SkeletonData::read(dataFile, *atlas, scale) : nullptr);
 }
 

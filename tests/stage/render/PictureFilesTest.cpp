@@ -49,6 +49,31 @@ TEST_F(PictureFiles, ASheetIsMeasuredInPointsAndDecodedOnlyWhenDrawn) {
     EXPECT_TRUE(texture->isLoaded());
 }
 
+// A sheet's pictures wait for their first draw, since a scene shows few of them; the file of a node that is
+// made, or a skeleton's, is about to be shown, and is decoded on a worker at once.
+TEST_F(PictureFiles, ThePictureOfANodeIsDecodedAheadAndShownAsOneDecodedWhenDrawn) {
+    writePng("art/sheet.png");
+    writeSheet("art/sheet.plist", "sheet.png", "<key>green</key><string>44 4 32 12</string>");
+    SpriteFrameCache::current().addSheet("art/sheet.plist");
+    EXPECT_FALSE(TextureCache::current().load("art/sheet.png")->isDecodingAhead());
+
+    Sprite* ahead = add(Sprite::ofFile("art/sheet.png"));
+    const Texture& texture = ahead->frame()->texture();
+    EXPECT_TRUE(texture.isDecodingAhead());
+    ahead->setPosition({120, 160});
+    Sprite* drawn = add(make<Sprite>(
+        make<SpriteFrame>(*make<Texture>(*Image::decode(*FileSystem::current().read("art/sheet.png"))))));
+    drawn->setPosition({360, 160});
+    const Image shot = screenshot();
+    EXPECT_TRUE(texture.isLoaded());
+    EXPECT_FALSE(texture.isDecodingAhead());
+    for (int y = 120; y < 200; ++y) {
+        for (int x = 60; x < 180; ++x) {
+            ASSERT_EQ(shot.at(x, y), shot.at(x + 240, y)) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(PictureFiles, AChangeOfSceneUnloadsThePicturesThatItLeavesBehind) {
     writePng("left.png");
     writePng("shared.png");
