@@ -40,6 +40,12 @@ public:
     /// gives them where that fails.
     void decodeAhead(std::future<std::optional<Image>> image) { ahead_ = std::move(image); }
     bool isDecodingAhead() const { return ahead_.valid(); }
+    /// Waits for the worker, if one decodes, and ends its thread. The pixels are kept for the upload.
+    void awaitDecoding() const {
+        if (ahead_.valid()) {
+            ahead_.wait();
+        }
+    }
 
 private:
     friend class Renderer;

@@ -36,6 +36,12 @@ void decodeAhead(Texture& texture, const std::string& path) {
 
 } // namespace
 
+TextureCache::~TextureCache() {
+    for (const auto& [path, texture] : byPath_) {
+        texture->awaitDecoding();
+    }
+}
+
 Texture* TextureCache::load(std::string_view file, Decoding decoding) {
     const std::string path = FileSystem::current().resolve(file);
     Texture* texture = findIn(byPath_, path);

@@ -15,6 +15,12 @@ public:
     using Key = std::array<std::uint32_t, 4>;
 
     TextureCache() = default;
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    /// Waits for the workers that still decode: a picture that outlives the engine, in a process-wide cache,
+    /// would otherwise keep its worker unjoined until the process ends.
+    ~TextureCache();
 
     /// Whether a picture is decoded as it is first drawn, or at once on a worker, for one that is about to
     /// be shown: then the decoding of several goes on side by side, and beside the building of the scene.
