@@ -1,8 +1,11 @@
 #include "platform/stage/render/Image.hpp"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <array>
+#include <csetjmp>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -74,6 +77,75 @@ Surface surfaceOver(const Image& image) {
             SDL_FreeSurface};
 }
 
+/// What is wrong with a file is reported by its name, higher up.
+void quietly(png_structp, png_const_charp) {}
+
+/// Reads a PNG file's bytes for the library, which ends a file that is cut short as it ends a damaged one.
+struct PngBytes {
+    std::string_view left;
+
+    static void read(png_structp png, png_bytep into, png_size_t count) {
+        auto& bytes = *static_cast<PngBytes*>(png_get_io_ptr(png));
+        if (count > bytes.left.size()) {
+            png_error(png, "the file ends early");
+        }
+        std::memcpy(into, bytes.left.data(), count);
+        bytes.left.remove_prefix(count);
+    }
+};
+
+/// The library leaves each of its errors by a long jump, back to the function that set the jump, so only
+/// these two do, and nothing that has a destructor lives between them and the library.
+class PngReader {
+public:
+    explicit PngReader(std::string_view bytes)
+        : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quietly, quietly)),
+          info_(png_ != nullptr ? png_create_info_struct(png_) : nullptr),
+          bytes_{bytes} {}
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+
+    /// Every kind of PNG as eight bits of red, green, blue and alpha, gamma left as it is stored, as the
+    /// system's picture library gives them.
+    std::optional<Extent> readHeader() {
+        if (info_ == nullptr || setjmp(png_jmpbuf(png_)) != 0) {
+            return std::nullopt;
+        }
+        png_set_read_fn(png_, &bytes_, PngBytes::read);
+        png_read_info(png_, info_);
+        png_set_expand(png_);
+        png_set_strip_16(png_);
+        png_set_gray_to_rgb(png_);
+        png_set_add_alpha(png_, 0xff, PNG_FILLER_AFTER);
+        passes_ = png_set_interlace_handling(png_);
+        png_read_update_info(png_, info_);
+        return Extent{static_cast<int>(png_get_image_width(png_, info_)),
+                      static_cast<int>(png_get_image_height(png_, info_))};
+    }
+
+    bool readRows(std::span<Color> pixels, Extent extent) {
+        static_assert(sizeof(Color) == 4);
+        if (setjmp(png_jmpbuf(png_)) != 0) {
+            return false;
+        }
+        for (int pass = 0; pass < passes_; ++pass) {
+            for (int y = 0; y < extent.height; ++y) {
+                png_read_row(png_,
+                             reinterpret_cast<png_bytep>(&pixels[static_cast<std::size_t>(y) * extent.width]),
+                             nullptr);
+            }
+        }
+        return true;
+    }
+
+private:
+    png_structp png_;
+    png_infop info_;
+    PngBytes bytes_;
+    int passes_ = 1;
+};
+
 } // namespace
 
 Extent halveInPlace(std::span<Color> pixels, Extent extent) {
@@ -105,8 +177,20 @@ Image::Image(Extent extent, Color fill) : extent_(extent), pixels_(indexOf(0, ex
 std::optional<Image> Image::decode(std::string_view bytes) {
     // Once, before any thread decodes: the library counts its users unguarded at each first use.
     [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    if (!measureStream(std::istringstream(std::string(bytes)))) {
+    const auto declared = measureStream(std::istringstream(std::string(bytes)));
+    if (!declared) {
         return std::nullopt;
+    }
+    // Into the image itself: a surface of the library's would hold the pixels a second time, and a sheet
+    // takes up to 16 MB.
+    if (bytes.starts_with(PngSignature)) {
+        PngReader reader(bytes);
+        const auto extent = reader.readHeader();
+        if (!extent || extent != declared) {
+            return std::nullopt;
+        }
+        Image image(*extent);
+        return reader.readRows(image.pixels(), *extent) ? std::optional(std::move(image)) : std::nullopt;
     }
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                           SDL_FreeSurface);

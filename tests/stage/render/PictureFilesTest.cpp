@@ -6,6 +6,9 @@
 #include "tests/support/stage/StageFixture.hpp"
 
 #include <SDL_image.h>
+#include <png.h>
+
+#include <cstdio>
 
 namespace stage {
 namespace {
@@ -98,6 +101,108 @@ TEST_F(PictureFiles, AJpegIsShownLikeAPng) {
     const Sprite* sprite = add(Sprite::ofFile("photo.jpg"));
     EXPECT_EQ(sprite->contentSize(), (Size{80, 40}));
     EXPECT_THAT(colorAt({20, 12}), isNear(color::Green));
+}
+
+/// A PNG of 7 by 5 pixels of the given kind, in which every pixel differs from its neighbours.
+void writePngOfKind(const std::filesystem::path& file, int colorType, int bitDepth, bool interlaced,
+                    bool transparentEntry) {
+    constexpr int Width = 7;
+    constexpr int Height = 5;
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, out);
+    png_set_IHDR(png, info, Width, Height, bitDepth, colorType,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_color> palette;
+    for (int i = 0; i < 1 << std::min(bitDepth, 8); ++i) {
+        palette.push_back({static_cast<png_byte>(i * 40), static_cast<png_byte>(255 - i * 20),
+                           static_cast<png_byte>(i * 90 % 256)});
+    }
+    if (colorType == PNG_COLOR_TYPE_PALETTE) {
+        png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+    }
+    if (transparentEntry) {
+        const std::array<png_byte, 2> alphas{0, 128};
+        png_color_16 key{.index = 0, .red = 3, .green = 5, .blue = 7, .gray = 3};
+        png_set_tRNS(png, info, alphas.data(), colorType == PNG_COLOR_TYPE_PALETTE ? 2 : 0, &key);
+    }
+    png_write_info(png, info);
+    const int channels = png_get_channels(png, info);
+    const int maximum = (1 << bitDepth) - 1;
+    std::vector<png_byte> row(Width * channels * 2);
+    const int passes = png_set_interlace_handling(png);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < Height; ++y) {
+            std::ranges::fill(row, 0);
+            for (int x = 0; x < Width; ++x) {
+                for (int channel = 0; channel < channels; ++channel) {
+                    const int value = (x * 3 + y * 5 + channel * 7) * 977 % (maximum + 1);
+                    const int bit = (x * channels + channel) * bitDepth;
+                    if (bitDepth == 16) {
+                        row[bit / 8] = static_cast<png_byte>(value >> 8);
+                        row[bit / 8 + 1] = static_cast<png_byte>(value);
+                    } else {
+                        row[bit / 8] |= static_cast<png_byte>(value << (8 - bitDepth - bit % 8));
+                    }
+                }
+            }
+            png_write_row(png, row.data());
+        }
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(out);
+}
+
+// The pictures are decoded straight into their own pixels, and must look as the picture library decoded them.
+TEST_F(PictureFiles, EveryKindOfPngLooksAsThePictureLibraryDecodedIt) {
+    struct Kind {
+        const char* name;
+        int colorType;
+        int bitDepth;
+        bool interlaced = false;
+        bool transparentEntry = false;
+    };
+    const Kind kinds[] = {
+        {"rgba", PNG_COLOR_TYPE_RGBA, 8},
+        {"rgb", PNG_COLOR_TYPE_RGB, 8},
+        {"rgb with a transparent colour", PNG_COLOR_TYPE_RGB, 8, false, true},
+        {"grey", PNG_COLOR_TYPE_GRAY, 8},
+        {"grey of two bits", PNG_COLOR_TYPE_GRAY, 2},
+        {"grey with alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8},
+        {"palette with alphas", PNG_COLOR_TYPE_PALETTE, 4, false, true},
+        {"rgba of 16 bits", PNG_COLOR_TYPE_RGBA, 16},
+        {"interlaced rgb", PNG_COLOR_TYPE_RGB, 8, true},
+    };
+    for (const Kind& kind : kinds) {
+        const auto file = assets.write("kind.png", "");
+        writePngOfKind(file, kind.colorType, kind.bitDepth, kind.interlaced, kind.transparentEntry);
+        SDL_Surface* decoded = IMG_Load(file.c_str());
+        ASSERT_NE(decoded, nullptr) << kind.name;
+        Image expected(Extent{decoded->w, decoded->h});
+        SDL_Surface* over =
+            SDL_CreateRGBSurfaceWithFormatFrom(expected.pixels().data(), expected.width(), expected.height(),
+                                               32, expected.width() * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_SetSurfaceBlendMode(decoded, SDL_BLENDMODE_NONE);
+        ASSERT_EQ(SDL_BlitSurface(decoded, nullptr, over, nullptr), 0);
+        SDL_FreeSurface(over);
+        SDL_FreeSurface(decoded);
+
+        const auto image = Image::decode(FileSystem::current().readText("kind.png"));
+        ASSERT_TRUE(image) << kind.name;
+        ASSERT_EQ(image->extent(), expected.extent()) << kind.name;
+        int differing = 0;
+        for (int y = 0; y < image->height(); ++y) {
+            for (int x = 0; x < image->width(); ++x) {
+                // What cannot be seen has no colour.
+                const auto visible = [](Color pixel) { return pixel.a == 0 ? Color{} : pixel; };
+                differing += visible(image->at(x, y)) != visible(expected.at(x, y));
+            }
+        }
+        EXPECT_EQ(differing, 0) << kind.name;
+    }
 }
 
 TEST_F(PictureFiles, ABadPictureIsReportedOnceByNameAndShowsNothing) {
