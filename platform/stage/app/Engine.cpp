@@ -92,6 +92,7 @@ void Engine::runFrame(float seconds, Output output) {
             draw();
         }
         releasePool();
+        returnFreeMemoryNowAndThen(seconds);
     }
     if (ending_) {
         enterBackground();
@@ -116,6 +117,17 @@ void Engine::advanceScenes(float seconds) {
     parts_->scenes.advance(seconds);
     if (parts_->scenes.runningScene() != before) {
         parts_->textures.unloadFiles();
+        returnFreeMemory();
+    }
+}
+
+// A shader that the driver compiles on its first use, or a picture's decoding, frees megabytes among blocks
+// that stay, and the allocator keeps those pages as they are until it is asked.
+void Engine::returnFreeMemoryNowAndThen(float seconds) {
+    constexpr float Interval = 1;
+    sinceMemoryReturned_ += seconds;
+    if (sinceMemoryReturned_ >= Interval) {
+        sinceMemoryReturned_ = 0;
         returnFreeMemory();
     }
 }

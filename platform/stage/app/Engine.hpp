@@ -76,11 +76,13 @@ private:
 
     void advance(float seconds);
     void advanceScenes(float seconds);
+    void returnFreeMemoryNowAndThen(float seconds);
 
     Application& application_;
     std::unique_ptr<Parts> parts_;
     std::vector<std::function<void()>> queuedInput_;
     float frameInterval_ = 1.0f / 60;
+    float sinceMemoryReturned_ = 0;
     bool paused_ = false;
     bool animating_ = true;
     bool inBackground_ = false;
