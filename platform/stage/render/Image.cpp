@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 namespace stage {
 namespace {
@@ -166,6 +167,20 @@ Extent halveInPlace(std::span<Color> pixels, Extent extent) {
     return half;
 }
 
+bool Image::premultiply() {
+    if (std::exchange(premultiplied_, true)) {
+        return opaque_;
+    }
+    opaque_ = true;
+    for (Color& pixel : pixels_) {
+        if (pixel.a != Opaque) {
+            opaque_ = false;
+            pixel = pixel * Color{pixel.a, pixel.a, pixel.a};
+        }
+    }
+    return opaque_;
+}
+
 void Image::halve() {
     extent_ = halveInPlace(pixels_, extent_);
     pixels_.resize(indexOf(0, extent_.height));
@@ -201,6 +216,12 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0) {
         return std::nullopt;
+    }
+    // Such as every JPEG: each pixel is opaque.
+    if (decoded->format->Amask == 0 && decoded->format->palette == nullptr &&
+        !SDL_HasColorKey(decoded.get())) {
+        image.premultiplied_ = true;
+        image.opaque_ = true;
     }
     return image;
 }

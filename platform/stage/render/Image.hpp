@@ -25,7 +25,7 @@ struct Extent {
 /// is the mean of four, and gives its extent.
 Extent halveInPlace(std::span<Color> pixels, Extent extent);
 
-/// Pixels in memory, row by row from the top, with alpha not premultiplied.
+/// Pixels in memory, row by row from the top, with alpha not premultiplied until `premultiply`.
 class Image {
 public:
     Image() = default;
@@ -38,6 +38,10 @@ public:
     static std::optional<Extent> measure(const std::filesystem::path& file);
 
     bool savePng(const std::filesystem::path& file) const;
+
+    /// Multiplies each colour by its alpha, once: filtering premultiplied pixels leaves no dark fringe around
+    /// a shape. A picture decoded from a file without alpha needs nothing. Returns whether all are opaque.
+    bool premultiply();
 
     /// To half the width and height, the pixels of each square of four mixed, and gives back the memory.
     void halve();
@@ -56,6 +60,8 @@ private:
 
     Extent extent_;
     std::vector<Color> pixels_;
+    bool premultiplied_ = false;
+    bool opaque_ = false; ///< Known once premultiplied.
 };
 
 } // namespace stage

@@ -10,18 +10,6 @@
 namespace stage {
 namespace {
 
-/// Filtering premultiplied pixels leaves no dark fringe around a shape. Returns whether all were opaque.
-bool premultiply(Image& image) {
-    bool opaque = true;
-    for (Color& pixel : image.pixels()) {
-        if (pixel.a != Opaque) {
-            opaque = false;
-            pixel = pixel * Color{pixel.a, pixel.a, pixel.a};
-        }
-    }
-    return opaque;
-}
-
 void upload(std::span<const Color> pixels, Extent extent, int level) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, extent.width, extent.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
@@ -91,7 +79,7 @@ bool Texture::load() {
         source_ = nullptr;
         return false;
     }
-    opaque_ = premultiply(*image);
+    opaque_ = image->premultiply();
     // Halved after premultiplying, the picture is what its mipmap would have been.
     const int halvings = shrinksForScreen_ ? halvingsForScreen(image->extent()) : 0;
     shrunk_ = halvings > 0;

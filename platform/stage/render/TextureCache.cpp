@@ -28,6 +28,9 @@ void decodeAhead(Texture& texture, const std::string& path) {
     if (auto bytes = FileSystem::current().read(path)) {
         texture.decodeAhead(std::async(std::launch::async, [bytes = std::move(*bytes)] {
             auto image = Image::decode(bytes);
+            if (image) {
+                image->premultiply(); // Here, so that the engine's thread only uploads.
+            }
             SDL_TLSCleanup(); // The library's error text would outlive a thread that it did not start.
             return image;
         }));

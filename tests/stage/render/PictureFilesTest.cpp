@@ -53,9 +53,11 @@ TEST_F(PictureFiles, ASheetIsMeasuredInPointsAndDecodedOnlyWhenDrawn) {
 }
 
 // A sheet's pictures wait for their first draw, since a scene shows few of them; the file of a node that is
-// made, or a skeleton's, is about to be shown, and is decoded on a worker at once.
+// made, or a skeleton's, is about to be shown, and is decoded (and premultiplied, once) on a worker at once.
 TEST_F(PictureFiles, ThePictureOfANodeIsDecodedAheadAndShownAsOneDecodedWhenDrawn) {
-    writePng("art/sheet.png");
+    Image translucent({80, 40}, color::Red.withAlpha(96));
+    std::fill_n(&translucent.at(0, 0), 80 * 20, color::Green);
+    ASSERT_TRUE(translucent.savePng(assets.write("art/sheet.png", "")));
     writeSheet("art/sheet.plist", "sheet.png", "<key>green</key><string>44 4 32 12</string>");
     SpriteFrameCache::current().addSheet("art/sheet.plist");
     EXPECT_FALSE(TextureCache::current().load("art/sheet.png")->isDecodingAhead());
