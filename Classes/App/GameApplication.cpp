@@ -37,6 +37,7 @@ bool GameApplication::onLaunch() {
     registerLoaders();
     setImageKey();
     addSearchPath(getResourcesSize());
+    LauchScene::decodeAhead();
     preloadImages();
     preloadAudios();
     engine::core::Random::seed48(std::chrono::system_clock::to_time_t(stage::WallClock::now()));

@@ -10,6 +10,7 @@
 #include "platform/stage/layout/LayoutReader.hpp"
 #include "platform/stage/render/Sprite.hpp"
 #include "platform/stage/render/SpriteFrameCache.hpp"
+#include "platform/stage/render/TextureCache.hpp"
 #include "platform/stage/scene/SceneManager.hpp"
 #include "platform/stage/skeleton/Skeleton.hpp"
 #include "platform/stage/storage/SettingsStore.hpp"
@@ -20,8 +21,16 @@ namespace dizazavaz {
 namespace {
 
 constexpr auto CheckTimer = "check";
+constexpr auto BackgroundFile = "BG_menu.jpg";
+constexpr auto LogoFile = "logo_brusk.json";
+constexpr auto LogoAtlasFile = "logo_brusk.atlas";
 
 } // namespace
+
+void LauchScene::decodeAhead() {
+    stage::TextureCache::current().load(BackgroundFile, stage::TextureCache::Decoding::Ahead);
+    stage::Skeleton::decodeAhead(LogoAtlasFile);
+}
 
 stage::Scene* LauchScene::createScene() {
     return stage::make<stage::Scene>(create());
@@ -39,14 +48,14 @@ bool LauchScene::init() {
 }
 
 void LauchScene::drawBackground() {
-    auto* background = stage::Sprite::ofFile("BG_menu.jpg");
+    auto* background = stage::Sprite::ofFile(BackgroundFile);
     background->setPosition(contentSize().center());
     background->setScale(1.3f);
     addChild(background);
 }
 
 void LauchScene::drawLogo() {
-    auto* logo = stage::Skeleton::ofFiles("logo_brusk.json", "logo_brusk.atlas");
+    auto* logo = stage::Skeleton::ofFiles(LogoFile, LogoAtlasFile);
     logo->play(0, "light", /*loop=*/true);
     logo->setSkin(languages().getText("mainscene_logo"));
     logo->setScale(0.15f);

@@ -11,6 +11,10 @@ class LauchScene : public Creatable<LauchScene, stage::ColorLayer> {
 public:
     static stage::Scene* createScene();
 
+    /// Starts decoding the pictures that the scene shows first, on workers, so that they are ready by the
+    /// time the services have started and the scene is made.
+    static void decodeAhead();
+
     bool init() override;
 
 private:

@@ -15,6 +15,10 @@ Skeleton* Skeleton::ofFiles(std::string_view dataFile, std::string_view atlasFil
     return make<Skeleton>(atlas ? SkeletonData::read(dataFile, *atlas, scale) : nullptr);
 }
 
+void Skeleton::decodeAhead(std::string_view atlasFile) {
+    readSpriteSheet(atlasFile, TextureCache::Decoding::Ahead);
+}
+
 void Skeleton::setData(std::shared_ptr<const SkeletonData> data) {
     tracks_.clear();
     data_ = std::move(data);

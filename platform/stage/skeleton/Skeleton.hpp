@@ -22,6 +22,9 @@ public:
     /// Never null: a missing or malformed file is reported, and gives an empty skeleton.
     static Skeleton* ofFiles(std::string_view dataFile, std::string_view atlasFile, float scale = 1);
 
+    /// Starts decoding the picture of an atlas on a worker, for a skeleton that is soon made of it.
+    static void decodeAhead(std::string_view atlasFile);
+
     /// Empties the tracks, and keeps the skin's name and the time scale.
     void setData(std::shared_ptr<const SkeletonData> data);
     const std::shared_ptr<const SkeletonData>& data() const { return data_; }
