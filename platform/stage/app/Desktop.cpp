@@ -4,6 +4,7 @@
 #include "platform/stage/app/Engine.hpp"
 #include "platform/stage/app/Options.hpp"
 #include "platform/stage/app/StopSignals.hpp"
+#include "platform/stage/base/Scheduler.hpp"
 #include "platform/stage/scene/SceneManager.hpp"
 #include "platform/stage/storage/DataFolder.hpp"
 #include "platform/stage/system/Memory.hpp"
@@ -25,7 +26,8 @@ constexpr int UsageStatus = 2;
 /// After a stall the game goes on from where it was, and does not leap ahead.
 constexpr Seconds LongestFrame = 100ms;
 
-/// Until its first scene a game only waits for replies from other threads, and each takes a frame.
+/// Until its first scene a game only waits for replies from other threads: a frame at least this often, and
+/// one as soon as a reply is posted.
 constexpr Seconds StartingFrame = 2ms;
 
 /// A signal does not wake a sleeping loop, which therefore looks up this often.
@@ -47,7 +49,11 @@ void runLoop(Engine& engine, const StopSignals& signals) {
         due += std::chrono::duration_cast<Clock::duration>(starting ? StartingFrame
                                                                     : Seconds(engine.frameInterval()));
         due = std::max(due, Clock::now());
-        std::this_thread::sleep_until(due);
+        if (!starting) {
+            std::this_thread::sleep_until(due);
+        } else if (Scheduler::awaitPosted(due)) {
+            due = Clock::now();
+        }
     }
 }
 

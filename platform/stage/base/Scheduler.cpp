@@ -1,6 +1,7 @@
 #include "platform/stage/base/Scheduler.hpp"
 
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
 #include <utility>
 
@@ -12,6 +13,7 @@ constexpr double Tolerance = 1e-6;
 
 struct Mailbox {
     std::mutex mutex;
+    std::condition_variable posted;
     std::vector<std::function<void()>> functions;
 };
 
@@ -118,8 +120,16 @@ void Scheduler::advance(Timer& timer, float seconds) {
 }
 
 void Scheduler::post(std::function<void()> function) {
-    const std::scoped_lock lock(mailbox().mutex);
-    mailbox().functions.push_back(std::move(function));
+    {
+        const std::scoped_lock lock(mailbox().mutex);
+        mailbox().functions.push_back(std::move(function));
+    }
+    mailbox().posted.notify_one();
+}
+
+bool Scheduler::awaitPosted(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mailbox().mutex);
+    return mailbox().posted.wait_until(lock, deadline, [] { return !mailbox().functions.empty(); });
 }
 
 void Scheduler::runPosted() {

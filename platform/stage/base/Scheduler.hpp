@@ -2,6 +2,7 @@
 
 #include "platform/stage/base/Current.hpp"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +57,9 @@ public:
 
     /// Runs, in order, what had been posted before this call.
     void runPosted();
+
+    /// Waits until something is posted, or until `deadline`. Returns whether anything waits to be run.
+    static bool awaitPosted(std::chrono::steady_clock::time_point deadline);
 
 private:
     struct Timer;
