@@ -178,6 +178,8 @@ void Renderer::requireContext() {
         createBuffers();
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_DITHER);
+        // Every frame draws with it; built now, before a first frame that may still wait for its pictures.
+        ProgramCache::current().plain().program().use();
     }
 }
 
