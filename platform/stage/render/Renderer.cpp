@@ -217,6 +217,12 @@ void Renderer::fill(const DrawState& state, const Rect& area, const Paint& paint
     addQuad(state, area, WholeArea, paint);
 }
 
+void Renderer::fitHidden(const DrawState& state, const Rect& area, const Paint& paint) {
+    if (paint.texture != nullptr && paint.texture->filter_ == Texture::Filter::Mipmapped) {
+        fitTexture(*paint.texture, state, area, WholeArea, paint);
+    }
+}
+
 void Renderer::fillPolygon(const DrawState& state, const Rect& area, std::span<const Vec2> corners,
                            const Paint& paint) {
     // A fan, two triangles at a time. An odd one out gets a partner without area.

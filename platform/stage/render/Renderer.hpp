@@ -40,6 +40,10 @@ public:
     /// Fills `area`, which is in the space that `state` maps to the world, with `paint` times the tint.
     void fill(const DrawState& state, const Rect& area, const Paint& paint = {});
 
+    /// Draws nothing, but fits the picture as `fill` would, for a part that is hidden now and shown soon: so
+    /// that the picture is not uploaded again as it appears.
+    void fitHidden(const DrawState& state, const Rect& area, const Paint& paint);
+
     /// Fills only a polygon, given in fractions of `area`. All of it must be in sight of its first corner.
     void fillPolygon(const DrawState& state, const Rect& area, std::span<const Vec2> corners,
                      const Paint& paint = {});

@@ -95,7 +95,7 @@ std::vector<Transform> Skeleton::bonesToNode() const {
     return transforms;
 }
 
-std::vector<Skeleton::Piece> Skeleton::pieces() const {
+std::vector<Skeleton::Piece> Skeleton::pieces(bool hidden) const {
     if (!data_) {
         return {};
     }
@@ -106,18 +106,29 @@ std::vector<Skeleton::Piece> Skeleton::pieces() const {
         for (const auto& [number, track] : tracks_) {
             track.animation->opacities[slot].sample(track.time, opacity);
         }
-        if (const auto& [frame, toBone] = (*skin_)[slot]; frame && opacity > 0) {
+        if (const auto& [frame, toBone] = (*skin_)[slot]; frame && (opacity > 0 || hidden)) {
             shown.push_back({frame, bones[bone] * toBone, opacity, blend});
         }
     }
     return shown;
 }
 
+// The parts that are hidden now, such as a glint that appears later and smaller, are fitted first: the atlas
+// is then uploaded once, with the mipmaps that all of them need.
 void Skeleton::draw(Renderer& renderer, const DrawState& state) {
-    for (const auto& [frame, toNode, opacity, blend] : pieces()) {
-        const Color tint = state.tint * color::White.withAlpha(Color::channel(opacity));
-        renderer.fill({state.transform * toNode, tint}, {-frame->size().center(), frame->size()},
-                      frame->paint(blend));
+    const std::vector<Piece> all = pieces(/*hidden=*/true);
+    for (const auto& [frame, toNode, opacity, blend] : all) {
+        if (opacity <= 0) {
+            renderer.fitHidden({state.transform * toNode, state.tint},
+                               {-frame->size().center(), frame->size()}, frame->paint(blend));
+        }
+    }
+    for (const auto& [frame, toNode, opacity, blend] : all) {
+        if (opacity > 0) {
+            const Color tint = state.tint * color::White.withAlpha(Color::channel(opacity));
+            renderer.fill({state.transform * toNode, tint}, {-frame->size().center(), frame->size()},
+                          frame->paint(blend));
+        }
     }
 }
 

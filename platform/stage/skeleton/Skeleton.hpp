@@ -44,7 +44,7 @@ public:
     void setTimeScale(float factor) { timeScale_ = factor; }
 
     /// In drawing order, without those that are fully transparent.
-    std::vector<Piece> pieces() const;
+    std::vector<Piece> pieces() const { return pieces(/*hidden=*/false); }
 
     void onEnter() override;
 
@@ -59,6 +59,8 @@ private:
         float time = 0;
     };
 
+    /// With those that are fully transparent too, where `hidden` asks for them.
+    std::vector<Piece> pieces(bool hidden) const;
     void findSkin();
     void advance(float seconds);
     std::vector<Transform> bonesToNode() const;

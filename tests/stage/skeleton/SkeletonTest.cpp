@@ -137,6 +137,30 @@ TEST_F(Skeletons, AreDrawnSlotOverSlotWithTheirOpacityAndBlend) {
     EXPECT_THAT(pixel(picture, {110, 120}), isNear({0, 0, 0}));
 }
 
+// A glint that is hidden at first, and drawn far smaller than the rest once it shows, needs mipmaps.
+TEST_F(Skeletons, UploadTheirAtlasOnceWithWhatTheirHiddenPiecesNeed) {
+    int decoded = 0;
+    const Image pixels({32, 16}, color::Red);
+    auto* picture = make<Texture>(pixels.extent(), [&] {
+        ++decoded;
+        return std::optional(pixels);
+    });
+    atlas.insert_or_assign("red", make<SpriteFrame>(*picture, Rect{{0, 0}, {16, 16}}));
+    atlas.insert_or_assign("green", make<SpriteFrame>(*picture, Rect{{16, 0}, {16, 16}}));
+    Skeleton* skeleton = show(R"({
+      "bones": [ { "name": "body", "position": [40, 40] }, { "name": "glint", "scale": [0.05, 0.05] } ],
+      "slots": [ { "name": "body", "bone": "body" }, { "name": "glint", "bone": "glint", "opacity": 0 } ],
+      "skins": { "default": { "body": { "frame": "red" }, "glint": { "frame": "green" } } },
+      "animations": { "shine": { "duration": 1,
+        "slots": { "glint": { "opacity": [ { "time": 0, "value": 0 }, { "time": 1, "value": 1 } ] } } } } })");
+    skeleton->play(0, "shine", false);
+    screenshot();
+    advance(1);
+    ASSERT_THAT(skeleton->pieces(), SizeIs(2));
+    screenshot();
+    EXPECT_EQ(decoded, 1);
+}
+
 TEST_F(Skeletons, ThatAreMalformedAreReportedAndShowNothing) {
     const std::pair<std::string_view, std::string_view> slips[] = {
         {R"("bones": [)", R"("bones": )"},
