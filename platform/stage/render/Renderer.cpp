@@ -185,6 +185,8 @@ void Renderer::requireContext() {
 
 void Renderer::forgetContext() {
     hasContext_ = false;
+    drewStraight_ = false;
+    canvasBehind_ = false;
     GpuHandle::abandonAll();
     shown_.reset();
     canvas_.reset();
@@ -578,32 +580,52 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
                                           bool windowKeeps) {
     requireContext();
     record(viewport.extent, view, content);
+    const std::array whole{Area{0, 0, viewport.extent.width, viewport.extent.height}};
+    const bool unknown = !shown_; // What the window shows.
+    if (unknown) {
+        shown_ = std::make_unique<Frame>();
+    }
+    // The first picture goes straight to the window, sooner by the making of the canvas and a copy, unless it
+    // needs a stencil, which the window may lack. The next frame fills the canvas, and shows only what
+    // changed.
+    const bool stencilled = std::ranges::any_of(frame_->batches, [](const Batch& batch) {
+        return batch.stencilDepth > 0 || batch.stampStep != 0 || batch.clearsStencil;
+    });
+    if (!std::exchange(drewStraight_, true) && !stencilled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        execute(*frame_, whole, color::Black, viewport);
+        deliverFrame(viewport);
+        std::swap(shown_, frame_);
+        canvasBehind_ = true;
+        return {.whole = true};
+    }
     const bool fresh = prepareCanvas(viewport.extent);
+    const bool behind = std::exchange(canvasBehind_, false);
     std::vector<Area> areas;
     FrameChange change;
-    if (fresh || !shown_) {
-        areas = {{0, 0, viewport.extent.width, viewport.extent.height}};
-        change.whole = true;
-    } else {
+    if (fresh && behind && !unknown) {
+        execute(*frame_, whole, color::Black);
         areas = changedAreas(*shown_);
         change.whole = !windowKeeps && !areas.empty();
-    }
-    if (!areas.empty()) {
-        execute(*frame_, areas, color::Black);
-    }
-    if (!frameReceivers_.empty()) {
-        const Image image = readPixels(viewport.extent);
-        for (const auto& receiver : std::exchange(frameReceivers_, {})) {
-            receiver(image);
+    } else {
+        if (fresh || unknown) {
+            areas = {whole.begin(), whole.end()};
+            change.whole = true;
+        } else {
+            areas = changedAreas(*shown_);
+            change.whole = !windowKeeps && !areas.empty();
+        }
+        if (!areas.empty()) {
+            execute(*frame_, areas, color::Black);
         }
     }
+    deliverFrame({.extent = viewport.extent});
     if (!areas.empty()) {
         showCanvas(viewport, areas, change.whole);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!shown_) {
-        shown_ = std::make_unique<Frame>();
-    }
     std::swap(shown_, frame_);
     if (!change.whole) {
         for (const Area& area : areas) {
@@ -629,10 +651,19 @@ void Renderer::readNextFrame(std::function<void(Image)> receiver) {
     frameReceivers_.push_back(std::move(receiver));
 }
 
-Image Renderer::readPixels(Extent extent) const {
+void Renderer::deliverFrame(const Viewport& viewport) {
+    if (!frameReceivers_.empty()) {
+        const Image image = readPixels(viewport.extent, viewport.x, viewport.y);
+        for (const auto& receiver : std::exchange(frameReceivers_, {})) {
+            receiver(image);
+        }
+    }
+}
+
+Image Renderer::readPixels(Extent extent, int left, int bottom) const {
     const auto [width, height] = extent;
     Image image(extent);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    glReadPixels(left, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
     for (int y = 0; y < height / 2; ++y) {
         std::swap_ranges(&image.at(0, y), &image.at(0, y) + width, &image.at(0, height - 1 - y));
     }

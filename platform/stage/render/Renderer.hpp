@@ -125,7 +125,9 @@ private:
                  const Viewport& target = {});
     bool prepareCanvas(Extent extent);
     void showCanvas(const Viewport& viewport, std::span<const Area> areas, bool whole);
-    Image readPixels(Extent extent) const;
+    /// Of the bound framebuffer, from `left` and `bottom`.
+    Image readPixels(Extent extent, int left = 0, int bottom = 0) const;
+    void deliverFrame(const Viewport& viewport);
 
     std::function<void()> openContext_;
     bool hasContext_ = false;
@@ -149,6 +151,8 @@ private:
 
     std::unique_ptr<Frame> shown_;   ///< The last frame, as it is on the canvas.
     std::unique_ptr<Canvas> canvas_; ///< Keeps the picture between frames, so that parts can be redrawn.
+    bool drewStraight_ = false;      ///< The first frame since the context was made went to the window.
+    bool canvasBehind_ = false;      ///< And the canvas does not have it.
 
     int drawCalls_ = 0;
     std::vector<std::function<void(Image)>> frameReceivers_;
