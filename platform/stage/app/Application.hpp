@@ -3,7 +3,8 @@
 namespace stage {
 
 /// The least that drawing must be offered: bits a pixel, and samples for multisampling. The stencil is the
-/// one of the canvas in which each frame is drawn before the window shows it; nothing is drawn with depth.
+/// one of the canvas in which a frame that needs it is drawn before the window shows it; nothing is drawn
+/// with depth.
 struct WindowAttributes {
     int red = 8;
     int green = 8;

@@ -97,8 +97,8 @@ void request(const WindowAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
-    // Every frame is drawn in the renderer's canvas, which has the stencil, and the window is only given a
-    // copy: a depth and stencil buffer of its own would take four bytes a pixel and never be used.
+    // A frame that needs the stencil is drawn in the renderer's canvas, which has it, and the window is only
+    // given a copy: a depth and stencil buffer of its own would take four bytes a pixel and never be used.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attributes.samples > 0 ? 1 : 0);
