@@ -62,6 +62,13 @@ struct Renderer::Canvas {
     GpuHandle framebuffer;
 };
 
+/// The canvas as the first batches alone left it, which the frames since have all begun with.
+struct Renderer::Base {
+    Ref<Texture> picture;
+    GpuHandle framebuffer;
+    std::size_t batches = 0;
+};
+
 namespace {
 
 /// As many as 16-bit indices can reach.
@@ -107,6 +114,10 @@ constexpr std::size_t MostAreas = 8;
 
 /// Around each changed quadrilateral, for the pixels that its edges touch.
 constexpr int AreaMargin = 1;
+
+/// Frames that must begin with the same batches before their picture is kept. Keeping it costs about what
+/// drawing them over the whole window does, which is lost where they change again at once.
+constexpr int FramesBeforeBase = 3;
 
 template <typename Area>
 std::optional<Area> intersection(const Area& a, const Area& b) {
@@ -189,6 +200,7 @@ void Renderer::forgetContext() {
     canvasBehind_ = false;
     GpuHandle::abandonAll();
     shown_.reset();
+    base_.reset();
     canvas_.reset();
 }
 
@@ -457,8 +469,31 @@ std::vector<Renderer::Area> Renderer::changedAreas(const Frame& before) const {
     return joined(std::move(areas));
 }
 
-void Renderer::execute(const Frame& frame, std::span<const Area> areas, Color background,
-                       const Viewport& target) {
+std::size_t Renderer::unchangedBatches(const Frame& before) const {
+    const Frame& now = *frame_;
+    if (now.extent != before.extent || now.view != before.view) {
+        return 0;
+    }
+    std::size_t same = 0;
+    for (; same < std::min(now.batches.size(), before.batches.size()); ++same) {
+        const Batch& mine = now.batches[same];
+        const Batch& theirs = before.batches[same];
+        const auto* first = now.vertices.data() + mine.first;
+        if (!mine.drawsLike(theirs) || mine.count != theirs.count ||
+            !std::equal(first, first + mine.count, before.vertices.data() + theirs.first)) {
+            break;
+        }
+    }
+    // Within a shape clip, what follows needs the stencil that the batches before it left.
+    while (same > 0 && same < now.batches.size() &&
+           (now.batches[same].stencilDepth != 0 || now.batches[same].stampStep != 0)) {
+        --same;
+    }
+    return same;
+}
+
+void Renderer::execute(const Frame& frame, std::span<const Batch> batches, std::span<const Area> areas,
+                       std::optional<Color> background, const Viewport& target) {
     const Matrix4 projection = projectionOf(frame.view);
     glViewport(target.x, target.y, frame.extent.width, frame.extent.height);
     const auto setScissor = [&](const Area& area) {
@@ -468,10 +503,12 @@ void Renderer::execute(const Frame& frame, std::span<const Area> areas, Color ba
     for (const Area& area : areas) {
         setScissor(area);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f,
-                     background.a / 255.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        for (const Batch& batch : frame.batches) {
+        if (background) {
+            glClearColor(background->r / 255.0f, background->g / 255.0f, background->b / 255.0f,
+                         background->a / 255.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        for (const Batch& batch : batches) {
             const std::optional<Area> inside = batch.scissor ? intersection(area, *batch.scissor) : area;
             if (!inside) {
                 continue;
@@ -512,18 +549,12 @@ void Renderer::execute(const Frame& frame, std::span<const Area> areas, Color ba
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-bool Renderer::prepareCanvas(Extent extent) {
-    if (canvas_ && canvas_->extent == extent && canvas_->framebuffer) {
-        glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer.name());
-        return false;
-    }
-    canvas_ = std::make_unique<Canvas>();
-    canvas_->extent = extent;
-    canvas_->picture = make<Texture>(extent, Texture::Source{}, Texture::Filter::Linear);
-    canvas_->picture->opaque_ = true;
+std::pair<Ref<Texture>, GpuHandle> Renderer::newPicture(Extent extent) {
+    Ref<Texture> picture = make<Texture>(extent, Texture::Source{}, Texture::Filter::Linear);
+    picture->opaque_ = true;
     GLuint name = 0;
     glGenTextures(1, &name);
-    canvas_->picture->handle_ = {name, [](GLuint dead) { glDeleteTextures(1, &dead); }};
+    picture->handle_ = {name, [](GLuint dead) { glDeleteTextures(1, &dead); }};
     glBindTexture(GL_TEXTURE_2D, name);
     for (const GLenum parameter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
         glTexParameteri(GL_TEXTURE_2D, parameter, GL_NEAREST);
@@ -534,10 +565,22 @@ bool Renderer::prepareCanvas(Extent extent) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, extent.width, extent.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
     glGenFramebuffers(1, &name);
-    canvas_->framebuffer = {name, [](GLuint dead) { glDeleteFramebuffers(1, &dead); }};
+    GpuHandle framebuffer{name, [](GLuint dead) { glDeleteFramebuffers(1, &dead); }};
     glBindFramebuffer(GL_FRAMEBUFFER, name);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                           canvas_->picture->handle_.name(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture->handle_.name(), 0);
+    return {std::move(picture), std::move(framebuffer)};
+}
+
+bool Renderer::prepareCanvas(Extent extent) {
+    if (canvas_ && canvas_->extent == extent && canvas_->framebuffer) {
+        glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer.name());
+        return false;
+    }
+    base_.reset();
+    canvas_ = std::make_unique<Canvas>();
+    canvas_->extent = extent;
+    std::tie(canvas_->picture, canvas_->framebuffer) = newPicture(extent);
+    GLuint name = 0;
     // Nothing is drawn with depth, so a stencil alone does, where the driver has one.
     for (const GLenum format : {GLenum{GL_STENCIL_INDEX8}, GLenum{GL_DEPTH24_STENCIL8_OES}}) {
         glGenRenderbuffers(1, &name);
@@ -559,17 +602,41 @@ void Renderer::showCanvas(const Viewport& viewport, std::span<const Area> areas,
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    const auto [width, height] = viewport.extent.size();
-    Frame copy{.extent = viewport.extent, .view = {{}, {width, height}}};
+    const std::array all{Area{0, 0, viewport.extent.width, viewport.extent.height}};
+    copyPicture(*canvas_->picture, whole ? std::span<const Area>(all) : areas, viewport);
+}
+
+void Renderer::copyPicture(Texture& picture, std::span<const Area> areas, const Viewport& target) {
+    const Extent extent = canvas_->extent;
+    const auto [width, height] = extent.size();
+    Frame copy{.extent = extent, .view = {{}, {width, height}}};
     copy.vertices = {{{0, 0}, {0, 0}, color::White},
                      {{width, 0}, {1, 0}, color::White},
                      {{width, height}, {1, 1}, color::White},
                      {{0, height}, {0, 1}, color::White}};
     Material& plain = ProgramCache::current().plain();
-    copy.batches.push_back(
-        {.texture = canvas_->picture, .material = &plain, .uniforms = plain.values(), .count = 4});
-    const std::array all{Area{0, 0, viewport.extent.width, viewport.extent.height}};
-    execute(copy, whole ? std::span<const Area>(all) : areas, color::Black, viewport);
+    copy.batches.push_back({.texture = &picture, .material = &plain, .uniforms = plain.values(), .count = 4});
+    execute(copy, copy.batches, areas, std::nullopt, target);
+}
+
+// Drawn over the whole window into a picture of its own, beside the canvas, with the canvas's stencil.
+void Renderer::keepBase(std::size_t batches) {
+    if (!base_) {
+        base_ = std::make_unique<Base>();
+        std::tie(base_->picture, base_->framebuffer) = newPicture(canvas_->extent);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  canvas_->stencil.name());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, base_->framebuffer.name());
+    base_->batches = batches;
+    execute(*frame_, std::span(frame_->batches).first(batches),
+            std::array{Area{0, 0, canvas_->extent.width, canvas_->extent.height}}, color::Black);
+}
+
+// A copy of pixels costs far less than drawing every layer beneath again, scaled and blended.
+void Renderer::restoreBase(std::span<const Area> areas) {
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer.name());
+    copyPicture(*base_->picture, areas);
 }
 
 void Renderer::redrawWhole() {
@@ -595,7 +662,7 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        execute(*frame_, whole, color::Black, viewport);
+        execute(*frame_, frame_->batches, whole, color::Black, viewport);
         deliverFrame(viewport);
         std::swap(shown_, frame_);
         canvasBehind_ = true;
@@ -605,20 +672,38 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
     const bool behind = std::exchange(canvasBehind_, false);
     std::vector<Area> areas;
     FrameChange change;
-    if (fresh && behind && !unknown) {
-        execute(*frame_, whole, color::Black);
-        areas = changedAreas(*shown_);
-        change.whole = !windowKeeps && !areas.empty();
-    } else {
-        if (fresh || unknown) {
-            areas = {whole.begin(), whole.end()};
-            change.whole = true;
-        } else {
+    if (fresh || unknown) {
+        // A new canvas is drawn whole. After a first frame that went straight to the window, the window needs
+        // only what changed since.
+        execute(*frame_, frame_->batches, whole, color::Black);
+        if (behind && !unknown) {
             areas = changedAreas(*shown_);
             change.whole = !windowKeeps && !areas.empty();
+        } else {
+            areas = {whole.begin(), whole.end()};
+            change.whole = true;
         }
-        if (!areas.empty()) {
-            execute(*frame_, areas, color::Black);
+        base_.reset();
+        stillBatches_ = 0;
+        stillFrames_ = 0;
+    } else {
+        areas = changedAreas(*shown_);
+        change.whole = !windowKeeps && !areas.empty();
+        const std::size_t still = unchangedBatches(*shown_);
+        if (base_ && base_->batches > still) {
+            base_.reset();
+        }
+        stillFrames_ = still == stillBatches_ ? stillFrames_ + 1 : 0;
+        stillBatches_ = still;
+        if (!areas.empty() && still > 0 && stillFrames_ >= FramesBeforeBase &&
+            (!base_ || base_->batches < still)) {
+            keepBase(still);
+        }
+        if (!areas.empty() && base_) {
+            restoreBase(areas);
+            execute(*frame_, std::span(frame_->batches).subspan(base_->batches), areas, std::nullopt);
+        } else if (!areas.empty()) {
+            execute(*frame_, frame_->batches, areas, color::Black);
         }
     }
     deliverFrame({.extent = viewport.extent});
@@ -643,7 +728,8 @@ Image Renderer::drawToImage(Extent extent, const Rect& view, const Drawing& cont
         log(LogLevel::Error, StageTag, format("Cannot draw into %dx%d pixels", extent.width, extent.height));
         return {};
     }
-    execute(*frame_, std::array{Area{0, 0, extent.width, extent.height}}, color::Black.withAlpha(0));
+    execute(*frame_, frame_->batches, std::array{Area{0, 0, extent.width, extent.height}},
+            color::Black.withAlpha(0));
     return readPixels(extent);
 }
 

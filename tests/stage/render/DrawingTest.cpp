@@ -173,6 +173,49 @@ TEST_F(Drawing, AFrameRedrawsOnlyWhatChangedAndNothingWhenNothingDid) {
     }
 }
 
+// After a few frames that begin alike, their first layers are kept as a picture and copied back beneath what
+// changes. A change beneath, or inside a shape clip, must not show the picture as it was.
+TEST_F(Drawing, APartlyRedrawnFrameEqualsAWholeOneAlsoOverTheKeptLayersBeneath) {
+    const auto semitransparent = [](Color color) { return plain(color.withAlpha(160)); };
+    auto* backdrop = addAt(Middle, make<Sprite>(plain(Blue)));
+    backdrop->setScale(20);
+    addAt({380, 220}, make<Sprite>(semitransparent(Red)));
+    auto* shape = make<Disc>(60, 24);
+    auto* clip = addAt(Middle, make<ShapeClip>(*shape));
+    clip->addChild(flood(Green.withAlpha(200)));
+    auto* clipped = make<Sprite>(semitransparent(White));
+    clip->addChild(clipped);
+    auto* top = addAt({100, 100}, make<Sprite>(semitransparent(Red)));
+    screenshot();
+
+    struct Case {
+        const char* what;
+        std::function<void(int frame)> everyFrame;
+        std::function<void()> lastFrame;
+    };
+    const Case cases[] = {
+        {"only the top moves", [&](int frame) { top->setPosition({100.0f + frame, 100}); }, [] {}},
+        {"inside a shape clip", [&](int frame) { clipped->setPosition({frame * 3.0f, 0}); }, [] {}},
+        {"the backdrop changes", [&](int frame) { top->setPosition({100.0f + frame, 100}); },
+         [&] { backdrop->setColor(Red); }},
+        {"the clip's shape moves", [&](int frame) { top->setPosition({100.0f + frame, 100}); },
+         [&] { shape->setPosition({20, 10}); }},
+    };
+    constexpr int Frames = 8;
+    for (const Case& step : cases) {
+        for (int frame = 0; frame < Frames; ++frame) {
+            step.everyFrame(frame);
+            screenshot();
+        }
+        step.everyFrame(Frames);
+        step.lastFrame();
+        const Image partly = screenshot();
+        Renderer::current().redrawWhole();
+        const Image whole = screenshot();
+        EXPECT_TRUE(std::ranges::equal(partly.pixels(), whole.pixels())) << step.what;
+    }
+}
+
 // Where the window keeps what it was shown, a frame gives the parts of the window to present, and only them.
 TEST_F(Drawing, AFrameForAWindowThatKeepsItsPixelsGivesOnlyTheChangedParts) {
     Renderer& renderer = Renderer::current();
