@@ -499,6 +499,14 @@ void Renderer::execute(const Frame& frame, std::span<const Batch> batches, std::
     const auto setScissor = [&](const Area& area) {
         glScissor(target.x + area.x, target.y + area.y, area.width, area.height);
     };
+    // Of a frame's many batches, few reach into a changed area, and sending the others costs all the same.
+    std::vector<std::optional<Area>> bounds;
+    bounds.reserve(batches.size());
+    for (const Batch& batch : batches) {
+        bounds.push_back(batch.clearsStencil
+                             ? batch.scissor.value_or(Area{0, 0, frame.extent.width, frame.extent.height})
+                             : boundsOf(batch, frame, batch.first, batch.count));
+    }
     glEnable(GL_SCISSOR_TEST);
     for (const Area& area : areas) {
         setScissor(area);
@@ -508,9 +516,10 @@ void Renderer::execute(const Frame& frame, std::span<const Batch> batches, std::
                          background->a / 255.0f);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        for (const Batch& batch : batches) {
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            const Batch& batch = batches[i];
             const std::optional<Area> inside = batch.scissor ? intersection(area, *batch.scissor) : area;
-            if (!inside) {
+            if (!inside || !bounds[i] || !intersection(*inside, *bounds[i])) {
                 continue;
             }
             setScissor(*inside);
