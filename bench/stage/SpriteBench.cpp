@@ -88,9 +88,73 @@ void frameToPixels(benchmark::State& state) {
     }
 }
 
+/// Like the menu: a large background and still panels, with a little that moves in front of them.
+class StillLayers : public support::SteppedEngine, private Application {
+public:
+    explicit StillLayers(Extent window) {
+        startEngine(*this, folder_.path(), folder_.path(), window);
+        engine().launch();
+        step();
+    }
+
+    ~StillLayers() override { stopEngine(); }
+
+private:
+    static constexpr int Panels = 4;
+
+    bool onLaunch() override {
+        Screen::current().setDesignResolution({480, 320}, FitPolicy::FixedHeight);
+        Screen::current().setContentScale(4);
+        auto* background = make<Sprite>(make<SpriteFrame>(*make<Texture>(Image({2240, 1000}, color::Green))));
+        background->setPosition(visibleSize().center());
+        background->setScale(1.3f);
+        auto* root = make<Scene>(background);
+        for (int i = 0; i < Panels; ++i) {
+            auto* panel = make<Sprite>(
+                make<SpriteFrame>(*make<Texture>(Image({960, 640}, color::White.withAlpha(60)))));
+            panel->setPosition(visibleSize().at({0.5f, 0.5f}));
+            root->addChild(panel);
+        }
+        for (const Vec2 place : {Vec2{0.5f, 0.75f}, Vec2{0.5f, 0.4f}}) {
+            auto* moving =
+                make<Sprite>(make<SpriteFrame>(*make<Texture>(Image({600, 300}, color::Red.withAlpha(200)))));
+            moving->setPosition(visibleSize().at(place));
+            moving->runAction(act::forever(act::rotateBy(4, 360)));
+            root->addChild(moving);
+        }
+        SceneManager::current().show(root);
+        return true;
+    }
+
+    support::TempFolder folder_;
+};
+
+/// A frame in which only the moving parts are drawn again, over the still ones, into a window that keeps
+/// its pixels. The CPU is the whole process's, the rasteriser's threads too.
+void frameOverStillLayers(benchmark::State& state) {
+    const Extent window{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    StillLayers field(window);
+    Renderer& renderer = Renderer::current();
+    const auto frame = [&] {
+        field.step();
+        renderer.drawFrame(
+            {.extent = window}, {{}, visibleSize()}, [&] { field.scene().visit(renderer, {}); }, true);
+    };
+    frame();
+    for ([[maybe_unused]] auto round : state) {
+        frame();
+    }
+}
+
 BENCHMARK(frameBeforeRasterising)->Arg(200)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(frameWithoutDrawing)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(frameToPixels)->Args({720, 480})->Args({1920, 1080})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(frameOverStillLayers)
+    ->Args({960, 640})
+    ->Args({1920, 1080})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace stage
