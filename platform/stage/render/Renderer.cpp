@@ -699,7 +699,8 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
         areas = changedAreas(*shown_);
         change.whole = !windowKeeps && !areas.empty();
         const std::size_t still = unchangedBatches(*shown_);
-        if (base_ && base_->batches > still) {
+        // Where nothing moves, the picture would only take up memory.
+        if (base_ && (base_->batches > still || areas.empty())) {
             base_.reset();
         }
         stillFrames_ = still == stillBatches_ ? stillFrames_ + 1 : 0;
