@@ -7,50 +7,66 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <random>
 
 namespace stage {
 namespace {
 
-/// Card-sized sprites of one sheet, each moved by an action, over a background.
-class SpriteField : public support::SteppedEngine, private Application {
+/// An engine at 4 pixels to the point, in a window of the given size, that shows the scene that `build`
+/// makes.
+class BenchScene : public support::SteppedEngine, private Application {
 public:
-    SpriteField(std::int64_t sprites, Extent window) : sprites_(sprites) {
+    BenchScene(Extent window, std::function<Scene*()> build) : build_(std::move(build)) {
         startEngine(*this, folder_.path(), folder_.path(), window);
         engine().launch();
         step();
     }
 
-    ~SpriteField() override { stopEngine(); }
+    ~BenchScene() override { stopEngine(); }
 
 private:
-    static constexpr int FramesAcross = 13;
-    static constexpr Size FramePixels{152, 208};
-
     bool onLaunch() override {
         Screen::current().setDesignResolution({480, 320}, FitPolicy::FixedHeight);
         Screen::current().setContentScale(4);
-        auto* background = make<Sprite>(make<SpriteFrame>(*make<Texture>(Image({2772, 1280}, color::Green))));
-        background->setPosition(visibleSize().center());
-        auto* root = make<Scene>(background);
-
-        Texture& sheet = *make<Texture>(Image({2048, 2048}, color::White.withAlpha(200)));
-        std::minstd_rand random;
-        std::uniform_real_distribution<float> fraction;
-        for (std::int64_t i = 0; i < sprites_; ++i) {
-            const Vec2 corner{static_cast<float>(i % FramesAcross) * FramePixels.width, 0};
-            auto* sprite = make<Sprite>(make<SpriteFrame>(sheet, Rect{corner, FramePixels}));
-            sprite->setPosition(visibleSize().at({fraction(random), fraction(random)}));
-            sprite->setRotation(360 * fraction(random));
-            sprite->runAction(act::moveBy(1e5f, {20, 20}));
-            root->addChild(sprite);
-        }
-        SceneManager::current().show(root);
+        SceneManager::current().show(build_());
         return true;
     }
 
     support::TempFolder folder_;
-    std::int64_t sprites_;
+    std::function<Scene*()> build_;
+};
+
+Sprite* spriteOf(Extent pixels, Color color) {
+    return make<Sprite>(make<SpriteFrame>(*make<Texture>(Image(pixels, color))));
+}
+
+/// Card-sized sprites of one sheet, each moved by an action, over a background.
+Scene* spriteField(std::int64_t sprites) {
+    constexpr int FramesAcross = 13;
+    constexpr Size FramePixels{152, 208};
+    auto* background = spriteOf({2772, 1280}, color::Green);
+    background->setPosition(visibleSize().center());
+    auto* root = make<Scene>(background);
+
+    Texture& sheet = *make<Texture>(Image({2048, 2048}, color::White.withAlpha(200)));
+    std::minstd_rand random;
+    std::uniform_real_distribution<float> fraction;
+    for (std::int64_t i = 0; i < sprites; ++i) {
+        const Vec2 corner{static_cast<float>(i % FramesAcross) * FramePixels.width, 0};
+        auto* sprite = make<Sprite>(make<SpriteFrame>(sheet, Rect{corner, FramePixels}));
+        sprite->setPosition(visibleSize().at({fraction(random), fraction(random)}));
+        sprite->setRotation(360 * fraction(random));
+        sprite->runAction(act::moveBy(1e5f, {20, 20}));
+        root->addChild(sprite);
+    }
+    return root;
+}
+
+class SpriteField : public BenchScene {
+public:
+    SpriteField(std::int64_t sprites, Extent window)
+        : BenchScene(window, [sprites] { return spriteField(sprites); }) {}
 };
 
 /// The engine thread's work for a frame, with the comparison against the last frame. The view is far from
@@ -89,51 +105,31 @@ void frameToPixels(benchmark::State& state) {
 }
 
 /// Like the menu: a large background and still panels, with a little that moves in front of them.
-class StillLayers : public support::SteppedEngine, private Application {
-public:
-    explicit StillLayers(Extent window) {
-        startEngine(*this, folder_.path(), folder_.path(), window);
-        engine().launch();
-        step();
+Scene* stillLayers() {
+    constexpr int Panels = 4;
+    auto* background = spriteOf({2240, 1000}, color::Green);
+    background->setPosition(visibleSize().center());
+    background->setScale(1.3f);
+    auto* root = make<Scene>(background);
+    for (int i = 0; i < Panels; ++i) {
+        auto* panel = spriteOf({960, 640}, color::White.withAlpha(60));
+        panel->setPosition(visibleSize().at({0.5f, 0.5f}));
+        root->addChild(panel);
     }
-
-    ~StillLayers() override { stopEngine(); }
-
-private:
-    static constexpr int Panels = 4;
-
-    bool onLaunch() override {
-        Screen::current().setDesignResolution({480, 320}, FitPolicy::FixedHeight);
-        Screen::current().setContentScale(4);
-        auto* background = make<Sprite>(make<SpriteFrame>(*make<Texture>(Image({2240, 1000}, color::Green))));
-        background->setPosition(visibleSize().center());
-        background->setScale(1.3f);
-        auto* root = make<Scene>(background);
-        for (int i = 0; i < Panels; ++i) {
-            auto* panel = make<Sprite>(
-                make<SpriteFrame>(*make<Texture>(Image({960, 640}, color::White.withAlpha(60)))));
-            panel->setPosition(visibleSize().at({0.5f, 0.5f}));
-            root->addChild(panel);
-        }
-        for (const Vec2 place : {Vec2{0.5f, 0.75f}, Vec2{0.5f, 0.4f}}) {
-            auto* moving =
-                make<Sprite>(make<SpriteFrame>(*make<Texture>(Image({600, 300}, color::Red.withAlpha(200)))));
-            moving->setPosition(visibleSize().at(place));
-            moving->runAction(act::forever(act::rotateBy(4, 360)));
-            root->addChild(moving);
-        }
-        SceneManager::current().show(root);
-        return true;
+    for (const Vec2 place : {Vec2{0.5f, 0.75f}, Vec2{0.5f, 0.4f}}) {
+        auto* moving = spriteOf({600, 300}, color::Red.withAlpha(200));
+        moving->setPosition(visibleSize().at(place));
+        moving->runAction(act::forever(act::rotateBy(4, 360)));
+        root->addChild(moving);
     }
-
-    support::TempFolder folder_;
-};
+    return root;
+}
 
 /// A frame in which only the moving parts are drawn again, over the still ones, into a window that keeps
 /// its pixels. The CPU is the whole process's, the rasteriser's threads too.
 void frameOverStillLayers(benchmark::State& state) {
     const Extent window{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
-    StillLayers field(window);
+    BenchScene field(window, stillLayers);
     Renderer& renderer = Renderer::current();
     const auto frame = [&] {
         field.step();

@@ -45,6 +45,9 @@ struct Renderer::Batch {
                scissor == other.scissor && stencilDepth == other.stencilDepth &&
                stampStep == other.stampStep && clearsStencil == other.clearsStencil;
     }
+
+    /// Whether it draws like `other`, and as many vertices.
+    bool alike(const Batch& other) const { return drawsLike(other) && count == other.count; }
 };
 
 struct Renderer::Frame {
@@ -427,15 +430,14 @@ std::vector<Renderer::Area> Renderer::changedAreas(const Frame& before) const {
     if (now.extent != before.extent || now.view != before.view) {
         return {{0, 0, now.extent.width, now.extent.height}};
     }
-    const auto alike = [](const Batch& a, const Batch& b) { return a.drawsLike(b) && a.count == b.count; };
     const std::size_t shorter = std::min(now.batches.size(), before.batches.size());
     std::size_t prefix = 0;
-    while (prefix < shorter && alike(now.batches[prefix], before.batches[prefix])) {
+    while (prefix < shorter && now.batches[prefix].alike(before.batches[prefix])) {
         ++prefix;
     }
     std::size_t suffix = 0;
-    while (suffix < shorter - prefix && alike(now.batches[now.batches.size() - 1 - suffix],
-                                              before.batches[before.batches.size() - 1 - suffix])) {
+    while (suffix < shorter - prefix && now.batches[now.batches.size() - 1 - suffix].alike(
+                                            before.batches[before.batches.size() - 1 - suffix])) {
         ++suffix;
     }
 
@@ -479,7 +481,7 @@ std::size_t Renderer::unchangedBatches(const Frame& before) const {
         const Batch& mine = now.batches[same];
         const Batch& theirs = before.batches[same];
         const auto* first = now.vertices.data() + mine.first;
-        if (!mine.drawsLike(theirs) || mine.count != theirs.count ||
+        if (!mine.alike(theirs) ||
             !std::equal(first, first + mine.count, before.vertices.data() + theirs.first)) {
             break;
         }
