@@ -68,6 +68,7 @@ int run(Application& application, const Product& product, const Options& options
         std::fflush(stdout);
         return EXIT_SUCCESS;
     }
+    Window::prepare(); // While the settings are opened and checked.
     setLogLevel(options.logLevel);
     returnLargeBlocksAtOnce();
     const StopSignals signals;

@@ -40,6 +40,9 @@ void followKeyboard() {
 } // namespace
 
 void DesktopEvents::deliver(std::chrono::milliseconds patience) {
+    if (engine_.windowIsOpening()) {
+        return; // Its events wait for it in the display's queue.
+    }
     followKeyboard();
     if (patience.count() > 0) {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(patience.count()));

@@ -136,6 +136,7 @@ void Engine::draw() {
     Renderer& renderer = parts_->renderer;
     const Rect view{{}, visibleSize()};
     Window& window = parts_->window;
+    window.openContext(); // Before it is asked how it presents.
     const Renderer::FrameChange change = renderer.drawFrame(
         viewportOf(parts_->screen), view,
         [&] {
@@ -151,6 +152,10 @@ void Engine::draw() {
     } else if (!change.areas.empty()) {
         window.present(change.areas);
     }
+}
+
+bool Engine::windowIsOpening() const {
+    return parts_->window.isOpening();
 }
 
 void Engine::queueInput(std::function<void()> delivery) {

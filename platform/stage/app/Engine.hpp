@@ -68,6 +68,8 @@ public:
     bool wantsFrames() const { return animating_ && !inBackground_; }
     bool hasEnded() const { return ending_ && inBackground_; }
 
+    /// Until then there are no events, and the first frame waits for it.
+    bool windowIsOpening() const;
     /// Drops the drawing context with all that it holds, and publishes `RendererRecreatedEvent`.
     void recreateRenderer();
 

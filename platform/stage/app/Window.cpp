@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace stage {
 namespace {
@@ -92,6 +93,22 @@ void startVideo(const std::string& drivers) {
     }
 }
 
+/// Costs a connection to the display, a thousandth of what opening a window does.
+void reach() {
+    Display* const display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        throw DisplayError(std::string("The display cannot be opened: ") + XDisplayName(nullptr) +
+                           " does not answer");
+    }
+    XCloseDisplay(display);
+}
+
+/// Set by `Window::prepare`, and awaited by the first window that opens.
+std::future<void>& videoStarting() {
+    static std::future<void> starting;
+    return starting;
+}
+
 void request(const WindowAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
@@ -127,14 +144,56 @@ void Window::Closer::operator()(void* context) const {
 Window::Window(WindowSetup setup, const WindowAttributes& attributes)
     : setup_(std::move(setup)), attributes_(attributes) {
     if (!setup_.offScreen) {
-        openContext();
+        // A display that is missing or cannot be reached is said before the game starts.
+        std::string drivers = desktopDrivers();
+        if (drivers == "x11") {
+            reach();
+        }
+        opening_ = std::async(std::launch::async, [this, drivers = std::move(drivers)] {
+            if (auto& ahead = videoStarting(); ahead.valid()) {
+                ahead.get();
+            }
+            open(drivers);
+            createContext();
+            SDL_GL_MakeCurrent(window_.get(), nullptr); // So that the engine's thread can make it current.
+        });
     }
 }
 
-void Window::open() {
-    startVideo(setup_.offScreen ? "offscreen" : desktopDrivers());
+void Window::prepare() {
+    std::string drivers;
+    try {
+        drivers = desktopDrivers();
+    } catch (const DisplayError&) {
+        return; // Said by the window, in its turn.
+    }
+    auto& starting = videoStarting();
+    if (starting.valid()) {
+        starting.wait(); // Whatever it was: the next window asks again.
+    }
+    starting = std::async(std::launch::async, [drivers] { startVideo(drivers); });
+}
+
+bool Window::isOpening() const {
+    using namespace std::chrono_literals;
+    if (!opening_.valid() || opening_.wait_for(0s) != std::future_status::ready) {
+        return opening_.valid();
+    }
+    awaitOpening();
+    return false;
+}
+
+void Window::awaitOpening() const {
+    if (opening_.valid()) {
+        opening_.get();
+    }
+}
+
+void Window::open(const std::string& drivers) {
+    startVideo(drivers);
     request(attributes_);
-    const auto [width, height] = setup_.extent || setup_.offScreen ? extent() : comfortableExtent();
+    const auto [width, height] =
+        setup_.extent || setup_.offScreen ? setup_.extent.value_or(FallbackExtent) : comfortableExtent();
     window_.reset(SDL_CreateWindow(setup_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
     if (!window_) {
@@ -143,17 +202,27 @@ void Window::open() {
 }
 
 void Window::openContext() {
+    awaitOpening();
     if (!window_) {
-        open();
+        open(setup_.offScreen ? "offscreen" : desktopDrivers());
     }
     if (!context_) {
-        context_.reset(SDL_GL_CreateContext(window_.get()));
-        if (!context_) {
-            fail("The window cannot be drawn to with OpenGL ES 2");
-        }
+        createContext();
+    } else if (!currentHere_ && SDL_GL_MakeCurrent(window_.get(), context_.get()) != 0) {
+        fail("The window cannot be drawn to with OpenGL ES 2");
+    }
+    if (!std::exchange(currentHere_, true)) {
         // This may be refused, so the main loop keeps its own pace as well.
         SDL_GL_SetSwapInterval(1);
         partCopier_ = findPartCopier();
+    }
+}
+
+/// Current on the calling thread.
+void Window::createContext() {
+    context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) {
+        fail("The window cannot be drawn to with OpenGL ES 2");
     }
 }
 
@@ -189,6 +258,10 @@ Window::PartCopier Window::findPartCopier() const {
 }
 
 Extent Window::extent() const {
+    if (setup_.extent && isOpening()) {
+        return *setup_.extent;
+    }
+    awaitOpening();
     Extent extent = setup_.extent.value_or(FallbackExtent);
     if (window_) {
         SDL_GetWindowSize(window_.get(), &extent.width, &extent.height);

@@ -5,6 +5,7 @@
 #include "platform/stage/render/Renderer.hpp"
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -38,18 +39,32 @@ public:
 };
 
 /// The window and its drawing context. What fails throws `DisplayError`.
+///
+/// Opening a window on the display, with the graphics driver that it loads, takes about a tenth of a second,
+/// which the game would otherwise spend waiting. So a window on the display opens on a thread of its own, and
+/// the engine's thread goes on with what needs no window; whatever needs it waits until it is open.
 class Window {
 public:
     Window(WindowSetup setup, const WindowAttributes& attributes);
 
-    /// In pixels.
+    /// Starts the window library and the graphics driver for a window on the display, which is most of what
+    /// opening one costs, on a thread of its own. No window is shown until one is made.
+    static void prepare();
+
+    /// In pixels. While the window opens, the size that it was asked for.
     Extent extent() const;
+
+    /// Whether the window is still opening on its thread: until it is open, nothing on the engine's thread
+    /// may ask the window library anything. Throws what the opening threw.
+    bool isOpening() const;
 
     /// Makes a context current, if there is none.
     void openContext();
     void closeContext() {
+        awaitOpening();
         context_.reset();
         partCopier_ = {};
+        currentHere_ = false;
     }
 
     /// Shows what was drawn.
@@ -67,14 +82,19 @@ private:
 
     using PartCopier = std::function<void(const Viewport&)>;
 
-    void open();
+    void open(const std::string& drivers);
+    void createContext();
+    void awaitOpening() const;
     PartCopier findPartCopier() const;
 
     WindowSetup setup_;
     WindowAttributes attributes_;
     std::unique_ptr<SDL_Window, Closer> window_;
     std::unique_ptr<void, Closer> context_;
-    PartCopier partCopier_; ///< Empty where the window cannot show parts.
+    PartCopier partCopier_;    ///< Empty where the window cannot show parts.
+    bool currentHere_ = false; ///< Whether the context is current on the engine's thread.
+    /// Last, so that it is waited for before the window and its context close.
+    mutable std::future<void> opening_;
 };
 
 } // namespace stage
