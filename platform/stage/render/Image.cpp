@@ -1,6 +1,9 @@
 #include "platform/stage/render/Image.hpp"
 
+#include "platform/stage/base/Log.hpp"
+
 #include <SDL_image.h>
+#include <dlfcn.h>
 #include <png.h>
 
 #include <array>
@@ -15,6 +18,44 @@ namespace stage {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// The picture library, with all that it brings (TIFF, WebP, ...), takes a third of the time that loading the
+/// game's libraries does, and the first picture is decoded on a worker while the window opens: so it is
+/// loaded by the first picture that it reads or writes.
+struct PictureLibrary {
+    static const PictureLibrary& get() {
+        static const PictureLibrary library;
+        return library;
+    }
+
+    PictureLibrary() : handle(dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL)) {
+        if (handle == nullptr || !find()) {
+            log(LogLevel::Error, StageTag, format("no JPEG picture can be read: %s", dlerror()));
+            return;
+        }
+        // Once, before any thread decodes: the library counts its users unguarded at each first use.
+        init(IMG_INIT_PNG | IMG_INIT_JPG);
+    }
+
+    template <typename Function>
+    bool bind(Function*& function, const char* name) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the loader hands out functions
+        // untyped.
+        function = reinterpret_cast<Function*>(dlsym(handle, name));
+        return function != nullptr;
+    }
+
+    bool find() {
+        return bind(init, "IMG_Init") && bind(load, "IMG_Load_RW") && bind(savePng, "IMG_SavePNG");
+    }
+
+    bool isLoaded() const { return savePng != nullptr; }
+
+    void* handle = nullptr;
+    int (*init)(int) = nullptr;
+    SDL_Surface* (*load)(SDL_RWops*, int) = nullptr;
+    int (*savePng)(SDL_Surface*, const char*) = nullptr;
+};
 
 constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view JpegSignature = "\xff\xd8";
@@ -190,8 +231,6 @@ void Image::halve() {
 Image::Image(Extent extent, Color fill) : extent_(extent), pixels_(indexOf(0, extent.height), fill) {}
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    // Once, before any thread decodes: the library counts its users unguarded at each first use.
-    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const auto declared = measureStream(std::istringstream(std::string(bytes)));
     if (!declared) {
         return std::nullopt;
@@ -207,7 +246,11 @@ std::optional<Image> Image::decode(std::string_view bytes) {
         Image image(*extent);
         return reader.readRows(image.pixels(), *extent) ? std::optional(std::move(image)) : std::nullopt;
     }
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+    const PictureLibrary& library = PictureLibrary::get();
+    if (!library.isLoaded()) {
+        return std::nullopt;
+    }
+    const Surface decoded(library.load(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                           SDL_FreeSurface);
     if (!decoded) {
         return std::nullopt;
@@ -231,7 +274,9 @@ std::optional<Extent> Image::measure(const std::filesystem::path& file) {
 }
 
 bool Image::savePng(const std::filesystem::path& file) const {
-    return !pixels_.empty() && IMG_SavePNG(surfaceOver(*this).get(), file.c_str()) == 0;
+    const PictureLibrary& library = PictureLibrary::get();
+    return !pixels_.empty() && library.isLoaded() &&
+           library.savePng(surfaceOver(*this).get(), file.c_str()) == 0;
 }
 
 } // namespace stage
