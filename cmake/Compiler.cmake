@@ -9,7 +9,7 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Werror
-                    -Wno-missing-designated-field-initializers -fno-semantic-interposition)
+                    -Wno-missing-designated-field-initializers -fno-semantic-interposition -fvisibility-inlines-hidden)
 add_link_options(-fuse-ld=lld)
 
 # Log lines name source files from the project's root, wherever it was built.
