@@ -1,5 +1,6 @@
 #include "Classes/App/GameApplication.hpp"
 #include "platform/stage/app/Desktop.hpp"
+#include "platform/stage/app/Window.hpp"
 #include "platform/stage/base/JavaApp.hpp"
 #include "qo/core/Logger.hpp"
 #include "qo/core/jni/JniUtils.hpp"
@@ -21,6 +22,14 @@ std::vector<std::string> toTexts(JNIEnv* env, jobjectArray array) {
 }
 
 } // namespace
+
+/// Called by the VM as it starts, where the start script names this library as an agent: the display and the
+/// graphics driver then start while the VM boots, which takes about as long. Nothing else runs before the
+/// game.
+extern "C" JNIEXPORT jint JNICALL Agent_OnLoad(JavaVM*, char*, void*) {
+    stage::Window::prepare();
+    return JNI_OK;
+}
 
 /// Runs the whole game on the calling thread, and returns the process's exit status.
 extern "C" JNIEXPORT jint JNICALL Java_velmora_host_Launcher_run(JNIEnv* env, jclass, jobject activity,

@@ -23,13 +23,21 @@ export SDL_VIDEO_X11_WMCLASS=poker-velmora SDL_VIDEO_WAYLAND_WMCLASS=poker-velmo
 # milliseconds sooner. The first launch with this jar and this Java writes that file as it ends.
 jar=${0%/*}/lib/host.jar
 classes=${jar%.jar}.jsa
+
+# The game's library, named to the VM as an agent, is loaded as the VM starts and starts the display and the
+# graphics driver while the VM boots, which takes about as long. A library that stands in for the game's has no host
+# library beside it, and is not named. The VM writes no class archive while an agent is loaded.
+agent=-agentpath:${jar%/*}/libvelmora.so
+[ -e "${jar%/*}/libhost.so" ] && [[ " $* " != *" --help "* ]] || agent=
+
 if [ "$classes" -nt "$jar" ] && [ "$classes" -nt "$(readlink -f "$(command -v java)")" ]; then
   sharing=-XX:SharedArchiveFile=$classes
 elif [ -w "${jar%/*}" ] && [[ " $* " != *" --help "* ]]; then
   sharing=-XX:ArchiveClassesAtExit=$classes
+  agent=
 fi
 
 # A small VM that starts quickly. -Xrs leaves Ctrl-C and SIGTERM to the game, which saves before it ends, and
 # -Xss gives the engine's thread the stack that graphics drivers expect of a main thread.
-exec java -Xshare:auto ${sharing:+"$sharing"} -Xlog:cds*=off -XX:+UseSerialGC -XX:TieredStopAtLevel=1 -Xms8m \
-  -Xmx64m -XX:-UsePerfData -Xrs -Xss8m -XX:+DisplayVMOutputToStderr -jar "$jar" "$@"
+exec java ${agent:+"$agent"} -Xshare:auto ${sharing:+"$sharing"} -Xlog:cds*=off -XX:+UseSerialGC \
+  -XX:TieredStopAtLevel=1 -Xms8m -Xmx64m -XX:-UsePerfData -Xrs -Xss8m -XX:+DisplayVMOutputToStderr -jar "$jar" "$@"

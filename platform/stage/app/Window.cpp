@@ -151,7 +151,10 @@ Window::Window(WindowSetup setup, const WindowAttributes& attributes)
         }
         opening_ = std::async(std::launch::async, [this, drivers = std::move(drivers)] {
             if (auto& ahead = videoStarting(); ahead.valid()) {
-                ahead.get();
+                try {
+                    ahead.get();
+                } catch (const DisplayError&) { // Tried again below, and said in the window's words.
+                }
             }
             open(drivers);
             createContext();
@@ -167,11 +170,9 @@ void Window::prepare() {
     } catch (const DisplayError&) {
         return; // Said by the window, in its turn.
     }
-    auto& starting = videoStarting();
-    if (starting.valid()) {
-        starting.wait(); // Whatever it was: the next window asks again.
+    if (auto& starting = videoStarting(); !starting.valid()) {
+        starting = std::async(std::launch::async, [drivers] { startVideo(drivers); });
     }
-    starting = std::async(std::launch::async, [drivers] { startVideo(drivers); });
 }
 
 bool Window::isOpening() const {

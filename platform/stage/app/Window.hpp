@@ -48,7 +48,8 @@ public:
     Window(WindowSetup setup, const WindowAttributes& attributes);
 
     /// Starts the window library and the graphics driver for a window on the display, which is most of what
-    /// opening one costs, on a thread of its own. No window is shown until one is made.
+    /// opening one costs, on a thread of its own, unless they are being started already. No window is shown
+    /// until one is made.
     static void prepare();
 
     /// In pixels. While the window opens, the size that it was asked for.
