@@ -93,6 +93,14 @@ void startVideo(const std::string& drivers) {
     }
 }
 
+/// For a thread that asks the library anything: its error text would outlive a thread that it did not start.
+struct LibraryThread {
+    LibraryThread() = default;
+    LibraryThread(const LibraryThread&) = delete;
+    LibraryThread& operator=(const LibraryThread&) = delete;
+    ~LibraryThread() { SDL_TLSCleanup(); }
+};
+
 /// Costs a connection to the display, a thousandth of what opening a window does.
 void reach() {
     Display* const display = XOpenDisplay(nullptr);
@@ -150,6 +158,7 @@ Window::Window(WindowSetup setup, const WindowAttributes& attributes)
             reach();
         }
         opening_ = std::async(std::launch::async, [this, drivers = std::move(drivers)] {
+            const LibraryThread thread;
             if (auto& ahead = videoStarting(); ahead.valid()) {
                 try {
                     ahead.get();
@@ -171,7 +180,10 @@ void Window::prepare() {
         return; // Said by the window, in its turn.
     }
     if (auto& starting = videoStarting(); !starting.valid()) {
-        starting = std::async(std::launch::async, [drivers] { startVideo(drivers); });
+        starting = std::async(std::launch::async, [drivers] {
+            const LibraryThread thread;
+            startVideo(drivers);
+        });
     }
 }
 
