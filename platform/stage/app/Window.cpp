@@ -101,7 +101,7 @@ struct LibraryThread {
     ~LibraryThread() { SDL_TLSCleanup(); }
 };
 
-/// Costs a connection to the display, a thousandth of what opening a window does.
+/// Costs one connection to the display, far less than opening a window does.
 void reach() {
     Display* const display = XOpenDisplay(nullptr);
     if (display == nullptr) {
