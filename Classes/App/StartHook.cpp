@@ -24,8 +24,7 @@ std::vector<std::string> toTexts(JNIEnv* env, jobjectArray array) {
 } // namespace
 
 /// Called by the VM as it starts, where the start script names this library as an agent: the display and the
-/// graphics driver then start while the VM boots, which takes about as long. Nothing else runs before the
-/// game.
+/// graphics driver then start while the VM boots, which takes about as long. The game itself starts as ever.
 extern "C" JNIEXPORT jint JNICALL Agent_OnLoad(JavaVM*, char*, void*) {
     stage::Window::prepare();
     return JNI_OK;
