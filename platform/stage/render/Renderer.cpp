@@ -46,6 +46,9 @@ struct Renderer::Batch {
                stampStep == other.stampStep && clearsStencil == other.clearsStencil;
     }
 
+    /// Whether it needs the stencil that the batches before it left.
+    bool insideShape() const { return stencilDepth != 0 || stampStep != 0; }
+
     /// Whether it draws like `other`, and as many vertices.
     bool alike(const Batch& other) const { return drawsLike(other) && count == other.count; }
 };
@@ -65,8 +68,9 @@ struct Renderer::Canvas {
     GpuHandle framebuffer;
 };
 
-/// The canvas as the first batches alone left it, which the frames since have all begun with.
-struct Renderer::Base {
+/// Still layers drawn once into a picture of the canvas's size: the first batches, which the frames since
+/// have all begun with, over black; or the last ones, which they have all ended with, over transparent.
+struct Renderer::Kept {
     Ref<Texture> picture;
     GpuHandle framebuffer;
     std::size_t batches = 0;
@@ -204,6 +208,7 @@ void Renderer::forgetContext() {
     GpuHandle::abandonAll();
     shown_.reset();
     base_.reset();
+    above_.reset();
     canvas_.reset();
 }
 
@@ -471,27 +476,69 @@ std::vector<Renderer::Area> Renderer::changedAreas(const Frame& before) const {
     return joined(std::move(areas));
 }
 
+// Batches that draw nothing in the window in either frame do not count as changed.
+bool Renderer::drawsAsBefore(const Batch& mine, const Frame& before, const Batch& theirs) const {
+    const Frame& now = *frame_;
+    const auto* first = now.vertices.data() + mine.first;
+    if (mine.alike(theirs) && std::equal(first, first + mine.count, before.vertices.data() + theirs.first)) {
+        return true;
+    }
+    const auto unseen = [this](const Batch& batch, const Frame& frame) {
+        return batch.count > 0 && !boundsOf(batch, frame, batch.first, batch.count);
+    };
+    return unseen(mine, now) && unseen(theirs, before);
+}
+
 std::size_t Renderer::unchangedBatches(const Frame& before) const {
     const Frame& now = *frame_;
     if (now.extent != before.extent || now.view != before.view) {
         return 0;
     }
     std::size_t same = 0;
-    for (; same < std::min(now.batches.size(), before.batches.size()); ++same) {
-        const Batch& mine = now.batches[same];
-        const Batch& theirs = before.batches[same];
-        const auto* first = now.vertices.data() + mine.first;
-        if (!mine.alike(theirs) ||
-            !std::equal(first, first + mine.count, before.vertices.data() + theirs.first)) {
-            break;
-        }
+    while (same < std::min(now.batches.size(), before.batches.size()) &&
+           drawsAsBefore(now.batches[same], before, before.batches[same])) {
+        ++same;
     }
     // Within a shape clip, what follows needs the stencil that the batches before it left.
-    while (same > 0 && same < now.batches.size() &&
-           (now.batches[same].stencilDepth != 0 || now.batches[same].stampStep != 0)) {
+    while (same > 0 && same < now.batches.size() && now.batches[same].insideShape()) {
         --same;
     }
     return same;
+}
+
+std::size_t Renderer::unchangedAbove(const Frame& before) const {
+    const Frame& now = *frame_;
+    if (now.extent != before.extent || now.view != before.view) {
+        return 0;
+    }
+    const std::size_t size = now.batches.size();
+    std::size_t same = 0;
+    while (same < std::min(size, before.batches.size()) &&
+           drawsAsBefore(now.batches[size - 1 - same], before,
+                         before.batches[before.batches.size() - 1 - same])) {
+        ++same;
+    }
+    // They are drawn apart from what lies beneath, so they must not begin inside a shape clip.
+    while (same > 0 && now.batches[size - same].insideShape()) {
+        --same;
+    }
+    return same;
+}
+
+bool Renderer::coversAreas(std::span<const Batch> batches, std::span<const Area> areas) const {
+    const auto pixels = [](const Area& area) { return std::int64_t{area.width} * area.height; };
+    std::int64_t covered = 0;
+    std::int64_t all = 0;
+    for (const Area& area : areas) {
+        all += pixels(area);
+        for (const Batch& batch : batches) {
+            const std::optional<Area> bounds = boundsOf(batch, *frame_, batch.first, batch.count);
+            if (const std::optional<Area> inside = bounds ? intersection(area, *bounds) : std::nullopt) {
+                covered += pixels(*inside);
+            }
+        }
+    }
+    return covered > all;
 }
 
 void Renderer::execute(const Frame& frame, std::span<const Batch> batches, std::span<const Area> areas,
@@ -525,7 +572,7 @@ void Renderer::execute(const Frame& frame, std::span<const Batch> batches, std::
                 continue;
             }
             setScissor(*inside);
-            const bool stencilled = batch.stencilDepth > 0 || batch.stampStep != 0;
+            const bool stencilled = batch.insideShape();
             setEnabled(GL_STENCIL_TEST, stencilled);
             if (stencilled) {
                 glStencilFunc(GL_EQUAL, batch.stencilDepth, ~0U);
@@ -617,7 +664,7 @@ void Renderer::showCanvas(const Viewport& viewport, std::span<const Area> areas,
     copyPicture(*canvas_->picture, whole ? std::span<const Area>(all) : areas, viewport);
 }
 
-void Renderer::copyPicture(Texture& picture, std::span<const Area> areas, const Viewport& target) {
+void Renderer::copyPicture(Texture& picture, std::span<const Area> areas, const Viewport& target, bool over) {
     const Extent extent = canvas_->extent;
     const auto [width, height] = extent.size();
     Frame copy{.extent = extent, .view = {{}, {width, height}}};
@@ -626,28 +673,40 @@ void Renderer::copyPicture(Texture& picture, std::span<const Area> areas, const 
                      {{width, height}, {1, 1}, color::White},
                      {{0, height}, {0, 1}, color::White}};
     Material& plain = ProgramCache::current().plain();
-    copy.batches.push_back({.texture = &picture, .material = &plain, .uniforms = plain.values(), .count = 4});
+    copy.batches.push_back({.texture = &picture,
+                            .material = &plain,
+                            .uniforms = plain.values(),
+                            .translucent = over,
+                            .count = 4});
     execute(copy, copy.batches, areas, std::nullopt, target);
 }
 
 // Drawn over the whole window into a picture of its own, beside the canvas, with the canvas's stencil.
-void Renderer::keepBase(std::size_t batches) {
-    if (!base_) {
-        base_ = std::make_unique<Base>();
-        std::tie(base_->picture, base_->framebuffer) = newPicture(canvas_->extent);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                  canvas_->stencil.name());
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, base_->framebuffer.name());
-    base_->batches = batches;
-    execute(*frame_, std::span(frame_->batches).first(batches),
-            std::array{Area{0, 0, canvas_->extent.width, canvas_->extent.height}}, color::Black);
+std::unique_ptr<Renderer::Kept> Renderer::keep(std::size_t first, std::size_t count, Color background) {
+    auto kept = std::make_unique<Kept>();
+    std::tie(kept->picture, kept->framebuffer) = newPicture(canvas_->extent);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              canvas_->stencil.name());
+    kept->batches = count;
+    execute(*frame_, std::span(frame_->batches).subspan(first, count),
+            std::array{Area{0, 0, canvas_->extent.width, canvas_->extent.height}}, background);
+    return kept;
 }
 
-// A copy of pixels costs far less than drawing every layer beneath again, scaled and blended.
-void Renderer::restoreBase(std::span<const Area> areas) {
+// Copying pixels costs far less than drawing every layer beneath again, scaled and blended; and the layers
+// above, premultiplied over transparent, blend over what changed as they would have one by one.
+void Renderer::redrawAreas(std::span<const Area> areas) {
+    const std::size_t first = base_ ? base_->batches : 0;
+    const std::size_t last = frame_->batches.size() - (above_ ? above_->batches : 0);
     glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer.name());
-    copyPicture(*base_->picture, areas);
+    if (base_) {
+        copyPicture(*base_->picture, areas);
+    }
+    execute(*frame_, std::span(frame_->batches).subspan(first, last - first), areas,
+            base_ ? std::nullopt : std::optional(color::Black));
+    if (above_) {
+        copyPicture(*above_->picture, areas, {}, true);
+    }
 }
 
 void Renderer::redrawWhole() {
@@ -666,9 +725,8 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
     // The first picture goes straight to the window, sooner by the making of the canvas and a copy, unless it
     // needs a stencil, which the window may lack. The next frame fills the canvas, and shows only what
     // changed.
-    const bool stencilled = std::ranges::any_of(frame_->batches, [](const Batch& batch) {
-        return batch.stencilDepth > 0 || batch.stampStep != 0 || batch.clearsStencil;
-    });
+    const bool stencilled = std::ranges::any_of(
+        frame_->batches, [](const Batch& batch) { return batch.insideShape() || batch.clearsStencil; });
     if (!std::exchange(drewStraight_, true) && !stencilled) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glClearColor(0, 0, 0, 1);
@@ -695,27 +753,40 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
             change.whole = true;
         }
         base_.reset();
+        above_.reset();
         stillBatches_ = 0;
         stillFrames_ = 0;
+        aboveBatches_ = 0;
+        aboveFrames_ = 0;
     } else {
         areas = changedAreas(*shown_);
         change.whole = !windowKeeps && !areas.empty();
         const std::size_t still = unchangedBatches(*shown_);
-        // Where nothing moves, the picture would only take up memory.
+        const std::size_t above = std::min(unchangedAbove(*shown_), frame_->batches.size() - still);
+        // Where nothing moves, the pictures would only take up memory.
         if (base_ && (base_->batches > still || areas.empty())) {
             base_.reset();
         }
+        if (above_ && (above_->batches > above || areas.empty())) {
+            above_.reset();
+        }
         stillFrames_ = still == stillBatches_ ? stillFrames_ + 1 : 0;
         stillBatches_ = still;
+        aboveFrames_ = above == aboveBatches_ ? aboveFrames_ + 1 : 0;
+        aboveBatches_ = above;
         if (!areas.empty() && still > 0 && stillFrames_ >= FramesBeforeBase &&
             (!base_ || base_->batches < still)) {
-            keepBase(still);
+            base_ = keep(0, still, color::Black);
         }
-        if (!areas.empty() && base_) {
-            restoreBase(areas);
-            execute(*frame_, std::span(frame_->batches).subspan(base_->batches), areas, std::nullopt);
-        } else if (!areas.empty()) {
-            execute(*frame_, frame_->batches, areas, color::Black);
+        // Only where they cover the changed areas more than once over does their picture pay.
+        const std::size_t firstAbove = frame_->batches.size() - above;
+        if (!areas.empty() && above > 0 && aboveFrames_ >= FramesBeforeBase &&
+            (!above_ || above_->batches < above) &&
+            coversAreas(std::span(frame_->batches).subspan(firstAbove), areas)) {
+            above_ = keep(firstAbove, above, color::Black.withAlpha(0));
+        }
+        if (!areas.empty()) {
+            redrawAreas(areas);
         }
     }
     deliverFrame({.extent = viewport.extent});

@@ -96,7 +96,7 @@ private:
     struct Batch;
     struct Frame;
     struct Canvas;
-    struct Base;
+    struct Kept;
 
     /// Pixels from the bottom left of what is drawn to.
     struct Area {
@@ -120,17 +120,23 @@ private:
     void stampShape(const Drawing& shape, int step);
 
     std::vector<Area> changedAreas(const Frame& before) const;
+    bool drawsAsBefore(const Batch& mine, const Frame& before, const Batch& theirs) const;
     std::size_t unchangedBatches(const Frame& before) const;
+    /// Of the last batches.
+    std::size_t unchangedAbove(const Frame& before) const;
+    /// Whether their bounds take up more pixels in the areas than the areas do.
+    bool coversAreas(std::span<const Batch> batches, std::span<const Area> areas) const;
     std::optional<Area> boundsOf(const Batch& batch, const Frame& frame, std::size_t first,
                                  std::size_t count) const;
     void execute(const Frame& frame, std::span<const Batch> batches, std::span<const Area> areas,
                  std::optional<Color> background, const Viewport& target = {});
     static std::pair<Ref<Texture>, GpuHandle> newPicture(Extent extent);
     bool prepareCanvas(Extent extent);
-    void keepBase(std::size_t batches);
-    void restoreBase(std::span<const Area> areas);
-    /// Of the canvas's size.
-    void copyPicture(Texture& picture, std::span<const Area> areas, const Viewport& target = {});
+    std::unique_ptr<Kept> keep(std::size_t first, std::size_t count, Color background);
+    void redrawAreas(std::span<const Area> areas);
+    /// Of the canvas's size; `over` blends it over what is there.
+    void copyPicture(Texture& picture, std::span<const Area> areas, const Viewport& target = {},
+                     bool over = false);
     void showCanvas(const Viewport& viewport, std::span<const Area> areas, bool whole);
     /// Of the bound framebuffer, from `left` and `bottom`.
     Image readPixels(Extent extent, int left = 0, int bottom = 0) const;
@@ -160,9 +166,12 @@ private:
     std::unique_ptr<Canvas> canvas_; ///< Keeps the picture between frames, so that parts can be redrawn.
     bool drewStraight_ = false;      ///< The first frame since the context was made went to the window.
     bool canvasBehind_ = false;      ///< And the canvas does not have it.
-    std::unique_ptr<Base> base_;     ///< Restores what lies beneath the batches that change, where they do.
+    std::unique_ptr<Kept> base_;     ///< Restores what lies beneath the batches that change, where they do.
+    std::unique_ptr<Kept> above_;    ///< Blends what lies above them back over them.
     std::size_t stillBatches_ = 0;   ///< Of the last frame, the first that were as before it.
     int stillFrames_ = 0;            ///< Frames in a row with as many such batches.
+    std::size_t aboveBatches_ = 0;   ///< Of the last frame, the last that were as before it.
+    int aboveFrames_ = 0;            ///< Frames in a row with as many such batches.
 
     int drawCalls_ = 0;
     std::vector<std::function<void(Image)>> frameReceivers_;

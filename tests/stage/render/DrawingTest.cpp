@@ -216,6 +216,55 @@ TEST_F(Drawing, APartlyRedrawnFrameEqualsAWholeOneAlsoOverTheKeptLayersBeneath) 
     }
 }
 
+// Still layers above what moves are kept as one picture over transparent and blended back over it, which
+// rounds apart from blending them one by one by at most 1. A change among them, or under a shape clip above,
+// must not show the picture as it was.
+TEST_F(Drawing, LayersKeptAboveWhatMovesBlendBackAsTheyWouldOneByOne) {
+    const auto semitransparent = [](Color color) { return plain(color.withAlpha(160)); };
+    auto* backdrop = addAt(Middle, make<Sprite>(plain(Blue)));
+    backdrop->setScale(20);
+    auto* moving = addAt(Middle, make<Sprite>(semitransparent(Red)));
+    moving->setScale(2);
+    auto* dim = add(make<ColorLayer>(Black.withAlpha(100)));
+    auto* glow = addAt(Middle, make<Sprite>(semitransparent(Green)));
+    glow->setBlend(Blend::Additive);
+    glow->setScale(3);
+    auto* shape = make<Disc>(50, 24);
+    auto* clip = addAt(Middle, make<ShapeClip>(*shape));
+    clip->addChild(flood(White.withAlpha(90)));
+    auto* panel = addAt(Middle + Vec2{10, 0}, make<Sprite>(semitransparent(White)));
+    panel->setScale(2);
+    screenshot();
+
+    const auto nearlyEqual = [](Color a, Color b) {
+        return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> lastFrame;
+    };
+    const Case cases[] = {
+        {"only what lies beneath moves", [] {}},
+        {"a dimming layer above changes", [&] { dim->setColor(Black.withAlpha(160)); }},
+        {"an additive layer above moves", [&] { glow->setPosition(Middle + Vec2{8, 4}); }},
+        {"the shape of a clip above moves", [&] { shape->setPosition({12, 6}); }},
+    };
+    constexpr int Frames = 8;
+    float place = 0;
+    for (const Case& step : cases) {
+        for (int frame = 0; frame < Frames; ++frame) {
+            moving->setPosition(Middle + Vec2{place += 1, 0});
+            screenshot();
+        }
+        moving->setPosition(Middle + Vec2{place += 1, 0});
+        step.lastFrame();
+        const Image partly = screenshot();
+        Renderer::current().redrawWhole();
+        const Image whole = screenshot();
+        EXPECT_TRUE(std::ranges::equal(partly.pixels(), whole.pixels(), nearlyEqual)) << step.what;
+    }
+}
+
 // Where the window keeps what it was shown, a frame gives the parts of the window to present, and only them.
 TEST_F(Drawing, AFrameForAWindowThatKeepsItsPixelsGivesOnlyTheChangedParts) {
     Renderer& renderer = Renderer::current();
