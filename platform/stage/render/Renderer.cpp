@@ -693,19 +693,23 @@ std::unique_ptr<Renderer::Kept> Renderer::keep(std::size_t first, std::size_t co
     return kept;
 }
 
-// Copying pixels costs far less than drawing every layer beneath again, scaled and blended; and the layers
-// above, premultiplied over transparent, blend over what changed as they would have one by one.
-void Renderer::redrawAreas(std::span<const Area> areas) {
+std::span<const Renderer::Batch> Renderer::batchesBetweenKept() const {
     const std::size_t first = base_ ? base_->batches : 0;
     const std::size_t last = frame_->batches.size() - (above_ ? above_->batches : 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer.name());
+    return std::span(frame_->batches).subspan(first, last - first);
+}
+
+// Copying pixels costs far less than drawing every layer beneath again, scaled and blended; and the layers
+// above, premultiplied over transparent, blend over what changed as they would have one by one.
+void Renderer::redrawAreas(std::span<const Area> areas, const std::optional<Viewport>& window) {
+    const Viewport target = window.value_or(Viewport{});
+    glBindFramebuffer(GL_FRAMEBUFFER, window ? 0 : canvas_->framebuffer.name());
     if (base_) {
-        copyPicture(*base_->picture, areas);
+        copyPicture(*base_->picture, areas, target);
     }
-    execute(*frame_, std::span(frame_->batches).subspan(first, last - first), areas,
-            base_ ? std::nullopt : std::optional(color::Black));
+    execute(*frame_, batchesBetweenKept(), areas, base_ ? std::nullopt : std::optional(color::Black), target);
     if (above_) {
-        copyPicture(*above_->picture, areas, {}, true);
+        copyPicture(*above_->picture, areas, target, true);
     }
 }
 
@@ -741,6 +745,7 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
     const bool behind = std::exchange(canvasBehind_, false);
     std::vector<Area> areas;
     FrameChange change;
+    bool straight = false; // Drawn into the window.
     if (fresh || unknown) {
         // A new canvas is drawn whole. After a first frame that went straight to the window, the window needs
         // only what changed since.
@@ -785,12 +790,28 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
             coversAreas(std::span(frame_->batches).subspan(firstAbove), areas)) {
             above_ = keep(firstAbove, above, color::Black.withAlpha(0));
         }
+        // Where the window keeps its pixels, what changed can be drawn straight into it, without the canvas
+        // and a copy from it, while no stencil is needed, which the window lacks. The canvas then falls
+        // behind, and is drawn whole again when it is needed: so only after a few such frames in a row.
+        const bool needsStencil = std::ranges::any_of(batchesBetweenKept(), [](const Batch& batch) {
+            return batch.insideShape() || batch.clearsStencil;
+        });
         if (!areas.empty()) {
-            redrawAreas(areas);
+            windowFrames_ = windowKeeps && !needsStencil ? windowFrames_ + 1 : 0;
         }
+        straight = !areas.empty() && windowFrames_ > 0 && (behind || windowFrames_ > FramesBeforeBase);
+        if (straight) {
+            redrawAreas(areas, viewport);
+        } else if (behind && !areas.empty()) {
+            execute(*frame_, frame_->batches, whole, color::Black);
+        } else if (!areas.empty()) {
+            redrawAreas(areas, std::nullopt);
+        }
+        canvasBehind_ = (behind && areas.empty()) || straight;
     }
-    deliverFrame({.extent = viewport.extent});
-    if (!areas.empty()) {
+    // Where the canvas is behind, the window has the frame.
+    deliverFrame(canvasBehind_ ? viewport : Viewport{.extent = viewport.extent});
+    if (!areas.empty() && !straight) {
         showCanvas(viewport, areas, change.whole);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -133,7 +133,10 @@ private:
     static std::pair<Ref<Texture>, GpuHandle> newPicture(Extent extent);
     bool prepareCanvas(Extent extent);
     std::unique_ptr<Kept> keep(std::size_t first, std::size_t count, Color background);
-    void redrawAreas(std::span<const Area> areas);
+    /// Those that neither kept picture holds.
+    std::span<const Batch> batchesBetweenKept() const;
+    /// Into the canvas, or else into the window.
+    void redrawAreas(std::span<const Area> areas, const std::optional<Viewport>& window);
     /// Of the canvas's size; `over` blends it over what is there.
     void copyPicture(Texture& picture, std::span<const Area> areas, const Viewport& target = {},
                      bool over = false);
@@ -172,6 +175,7 @@ private:
     int stillFrames_ = 0;            ///< Frames in a row with as many such batches.
     std::size_t aboveBatches_ = 0;   ///< Of the last frame, the last that were as before it.
     int aboveFrames_ = 0;            ///< Frames in a row with as many such batches.
+    int windowFrames_ = 0;           ///< Changed frames in a row that could be drawn straight to the window.
 
     int drawCalls_ = 0;
     std::vector<std::function<void(Image)>> frameReceivers_;

@@ -294,6 +294,54 @@ TEST_F(Drawing, AFrameForAWindowThatKeepsItsPixelsGivesOnlyTheChangedParts) {
     EXPECT_TRUE(frame(false).whole) << "a window that does not keep its pixels";
 }
 
+// After a few such frames, what changes is drawn straight into the window, and the canvas falls behind. A
+// frame that needs the stencil, which only the canvas has, draws the canvas whole again.
+TEST_F(Drawing, FramesDrawnStraightIntoAWindowThatKeepsItsPixelsEqualWholeOnes) {
+    Renderer& renderer = Renderer::current();
+    const auto frame = [&](bool windowKeeps = true) {
+        Image shot;
+        renderer.readNextFrame([&](Image image) { shot = std::move(image); });
+        renderer.drawFrame(
+            {.extent = {480, 320}}, {{}, visibleSize()}, [&] { scene().visit(renderer, {}); }, windowKeeps);
+        return shot;
+    };
+    add(make<ColorLayer>(Color{0, 0, 120}));
+    auto* shape = make<Disc>(50, 24);
+    addAt({120, 160}, make<ShapeClip>(*shape))->addChild(flood(Green.withAlpha(200)));
+    auto* moving = addAt(Middle, make<Sprite>(quarters()));
+    addAt(Middle, make<Sprite>(plain(White.withAlpha(100))))->setScale(3);
+    frame();
+
+    const auto nearlyEqual = [](Color a, Color b) {
+        return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> lastFrame;
+        bool windowKeeps = true;
+    };
+    const Case cases[] = {
+        {"only a sprite moves", [] {}},
+        {"a shape clip moves", [&] { shape->setPosition({6, 3}); }},
+        {"a sprite beside the clip moves on", [] {}},
+        {"the window stops keeping its pixels", [] {}, false},
+    };
+    constexpr int Frames = 8;
+    float place = 0;
+    for (const Case& step : cases) {
+        for (int i = 0; i < Frames; ++i) {
+            moving->setPosition(Middle + Vec2{place += 1, 0});
+            frame();
+        }
+        moving->setPosition(Middle + Vec2{place += 1, 0});
+        step.lastFrame();
+        const Image partly = frame(step.windowKeeps);
+        renderer.redrawWhole();
+        const Image whole = frame();
+        EXPECT_TRUE(std::ranges::equal(partly.pixels(), whole.pixels(), nearlyEqual)) << step.what;
+    }
+}
+
 TEST_F(Drawing, ANineSliceKeepsItsBordersAndShrinksThemOnlyWhenTheyDoNotFit) {
     auto* panel = addAt(Middle, make<NineSlice>());
     panel->setContentSize({300, 120});
