@@ -61,6 +61,13 @@ protected:
         return make<Material>(*make<Program>(std::string(Program::PlainVertexSource), fragmentSource));
     }
 
+    /// Layers blended over a picture of those above, or into the window, may round apart by 1.
+    static bool equalWithinRounding(const Image& a, const Image& b) {
+        return std::ranges::equal(a.pixels(), b.pixels(), [](Color x, Color y) {
+            return std::abs(x.r - y.r) <= 1 && std::abs(x.g - y.g) <= 1 && std::abs(x.b - y.b) <= 1;
+        });
+    }
+
     /// The places are offsets from the middle of the screen.
     void expectColors(Samples samples, std::source_location where = std::source_location::current()) {
         const Image shot = screenshot();
@@ -236,9 +243,6 @@ TEST_F(Drawing, LayersKeptAboveWhatMovesBlendBackAsTheyWouldOneByOne) {
     panel->setScale(2);
     screenshot();
 
-    const auto nearlyEqual = [](Color a, Color b) {
-        return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1;
-    };
     struct Case {
         const char* what;
         std::function<void()> lastFrame;
@@ -261,7 +265,7 @@ TEST_F(Drawing, LayersKeptAboveWhatMovesBlendBackAsTheyWouldOneByOne) {
         const Image partly = screenshot();
         Renderer::current().redrawWhole();
         const Image whole = screenshot();
-        EXPECT_TRUE(std::ranges::equal(partly.pixels(), whole.pixels(), nearlyEqual)) << step.what;
+        EXPECT_TRUE(equalWithinRounding(partly, whole)) << step.what;
     }
 }
 
@@ -312,9 +316,6 @@ TEST_F(Drawing, FramesDrawnStraightIntoAWindowThatKeepsItsPixelsEqualWholeOnes) 
     addAt(Middle, make<Sprite>(plain(White.withAlpha(100))))->setScale(3);
     frame();
 
-    const auto nearlyEqual = [](Color a, Color b) {
-        return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1;
-    };
     struct Case {
         const char* what;
         std::function<void()> lastFrame;
@@ -338,7 +339,7 @@ TEST_F(Drawing, FramesDrawnStraightIntoAWindowThatKeepsItsPixelsEqualWholeOnes) 
         const Image partly = frame(step.windowKeeps);
         renderer.redrawWhole();
         const Image whole = frame();
-        EXPECT_TRUE(std::ranges::equal(partly.pixels(), whole.pixels(), nearlyEqual)) << step.what;
+        EXPECT_TRUE(equalWithinRounding(partly, whole)) << step.what;
     }
 }
 
