@@ -104,17 +104,21 @@ void frameToPixels(benchmark::State& state) {
     }
 }
 
-/// Like the menu: a large background and still panels, with a little that moves in front of them.
-Scene* stillLayers() {
+/// Like the menu: a large background and still panels, with a little that moves in front of them; or, like a
+/// popup over the menu, with a dimming layer and a panel over all of them.
+Scene* stillLayers(bool covered) {
     constexpr int Panels = 4;
     auto* background = spriteOf({2240, 1000}, color::Green);
     background->setPosition(visibleSize().center());
     background->setScale(1.3f);
     auto* root = make<Scene>(background);
-    for (int i = 0; i < Panels; ++i) {
-        auto* panel = spriteOf({960, 640}, color::White.withAlpha(60));
+    const auto addPanel = [&](Color color) {
+        auto* panel = spriteOf({960, 640}, color);
         panel->setPosition(visibleSize().at({0.5f, 0.5f}));
         root->addChild(panel);
+    };
+    for (int i = 0; i < Panels; ++i) {
+        addPanel(color::White.withAlpha(60));
     }
     for (const Vec2 place : {Vec2{0.5f, 0.75f}, Vec2{0.5f, 0.4f}}) {
         auto* moving = spriteOf({600, 300}, color::Red.withAlpha(200));
@@ -122,19 +126,24 @@ Scene* stillLayers() {
         moving->runAction(act::forever(act::rotateBy(4, 360)));
         root->addChild(moving);
     }
+    if (covered) {
+        addPanel(color::Black.withAlpha(150));
+        addPanel(color::White.withAlpha(230));
+    }
     return root;
 }
 
-/// A frame in which only the moving parts are drawn again, over the still ones, into a window that keeps
-/// its pixels. The CPU is the whole process's, the rasteriser's threads too.
-void frameOverStillLayers(benchmark::State& state) {
+/// A frame in which only the moving parts are drawn again, over the still ones and under those that cover
+/// them, into a window that keeps its pixels. The CPU is the whole process's, the rasteriser's threads too.
+void frameAmongStillLayers(benchmark::State& state, bool covered) {
     const Extent window{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
-    BenchScene field(window, stillLayers);
+    BenchScene field(window, [covered] { return stillLayers(covered); });
     Renderer& renderer = Renderer::current();
     const auto frame = [&] {
         field.step();
         renderer.drawFrame(
             {.extent = window}, {{}, visibleSize()}, [&] { field.scene().visit(renderer, {}); }, true);
+        renderer.finish(); // Nothing is presented here.
     };
     frame();
     for ([[maybe_unused]] auto round : state) {
@@ -142,15 +151,27 @@ void frameOverStillLayers(benchmark::State& state) {
     }
 }
 
+void frameOverStillLayers(benchmark::State& state) {
+    frameAmongStillLayers(state, false);
+}
+
+void frameUnderStillLayers(benchmark::State& state) {
+    frameAmongStillLayers(state, true);
+}
+
 BENCHMARK(frameBeforeRasterising)->Arg(200)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(frameWithoutDrawing)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(frameToPixels)->Args({720, 480})->Args({1920, 1080})->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(frameOverStillLayers)
-    ->Args({960, 640})
-    ->Args({1920, 1080})
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+void windowsOfTheMenu(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Args({960, 640})
+        ->Args({1920, 1080})
+        ->MeasureProcessCPUTime()
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(frameOverStillLayers)->Apply(windowsOfTheMenu);
+BENCHMARK(frameUnderStillLayers)->Apply(windowsOfTheMenu);
 
 } // namespace
 } // namespace stage

@@ -66,6 +66,8 @@ struct Renderer::Canvas {
     Ref<Texture> picture;
     GpuHandle stencil;
     GpuHandle framebuffer;
+    /// While frames go straight to the window, its pixels are let go; the stencil stays.
+    bool emptied = false;
 };
 
 /// Still layers drawn once into a picture of the canvas's size: the first batches, which the frames since
@@ -631,7 +633,6 @@ std::pair<Ref<Texture>, GpuHandle> Renderer::newPicture(Extent extent) {
 
 bool Renderer::prepareCanvas(Extent extent) {
     if (canvas_ && canvas_->extent == extent && canvas_->framebuffer) {
-        glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer.name());
         return false;
     }
     base_.reset();
@@ -652,6 +653,22 @@ bool Renderer::prepareCanvas(Extent extent) {
     }
     log(LogLevel::Error, StageTag, format("Cannot draw into %dx%d pixels", extent.width, extent.height));
     return true;
+}
+
+void Renderer::bindCanvas() {
+    if (std::exchange(canvas_->emptied, false)) {
+        glBindTexture(GL_TEXTURE_2D, canvas_->picture->handle_.name());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, canvas_->extent.width, canvas_->extent.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer.name());
+}
+
+void Renderer::emptyCanvas() {
+    if (!std::exchange(canvas_->emptied, true)) {
+        glBindTexture(GL_TEXTURE_2D, canvas_->picture->handle_.name());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
 }
 
 void Renderer::showCanvas(const Viewport& viewport, std::span<const Area> areas, bool whole) {
@@ -682,15 +699,20 @@ void Renderer::copyPicture(Texture& picture, std::span<const Area> areas, const 
 }
 
 // Drawn over the whole window into a picture of its own, beside the canvas, with the canvas's stencil.
-std::unique_ptr<Renderer::Kept> Renderer::keep(std::size_t first, std::size_t count, Color background) {
-    auto kept = std::make_unique<Kept>();
-    std::tie(kept->picture, kept->framebuffer) = newPicture(canvas_->extent);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              canvas_->stencil.name());
+void Renderer::keep(std::unique_ptr<Kept>& kept, std::size_t first, std::size_t count, Color background) {
+    if (!kept) {
+        kept = std::make_unique<Kept>();
+        std::tie(kept->picture, kept->framebuffer) = newPicture(canvas_->extent);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  canvas_->stencil.name());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, kept->framebuffer.name());
     kept->batches = count;
     execute(*frame_, std::span(frame_->batches).subspan(first, count),
             std::array{Area{0, 0, canvas_->extent.width, canvas_->extent.height}}, background);
-    return kept;
+    // Left to be drawn with the rest of the frame, a scene this large kept about 15 MB more of the driver's
+    // memory long after (960 x 640).
+    glFinish();
 }
 
 std::span<const Renderer::Batch> Renderer::batchesBetweenKept() const {
@@ -703,7 +725,11 @@ std::span<const Renderer::Batch> Renderer::batchesBetweenKept() const {
 // above, premultiplied over transparent, blend over what changed as they would have one by one.
 void Renderer::redrawAreas(std::span<const Area> areas, const std::optional<Viewport>& window) {
     const Viewport target = window.value_or(Viewport{});
-    glBindFramebuffer(GL_FRAMEBUFFER, window ? 0 : canvas_->framebuffer.name());
+    if (window) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        bindCanvas();
+    }
     if (base_) {
         copyPicture(*base_->picture, areas, target);
     }
@@ -749,6 +775,7 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
     if (fresh || unknown) {
         // A new canvas is drawn whole. After a first frame that went straight to the window, the window needs
         // only what changed since.
+        bindCanvas();
         execute(*frame_, frame_->batches, whole, color::Black);
         if (behind && !unknown) {
             areas = changedAreas(*shown_);
@@ -781,14 +808,14 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
         aboveBatches_ = above;
         if (!areas.empty() && still > 0 && stillFrames_ >= FramesBeforeBase &&
             (!base_ || base_->batches < still)) {
-            base_ = keep(0, still, color::Black);
+            keep(base_, 0, still, color::Black);
         }
         // Only where they cover the changed areas more than once over does their picture pay.
         const std::size_t firstAbove = frame_->batches.size() - above;
         if (!areas.empty() && above > 0 && aboveFrames_ >= FramesBeforeBase &&
             (!above_ || above_->batches < above) &&
             coversAreas(std::span(frame_->batches).subspan(firstAbove), areas)) {
-            above_ = keep(firstAbove, above, color::Black.withAlpha(0));
+            keep(above_, firstAbove, above, color::Black.withAlpha(0));
         }
         // Where the window keeps its pixels, what changed can be drawn straight into it, without the canvas
         // and a copy from it, while no stencil is needed, which the window lacks. The canvas then falls
@@ -802,7 +829,9 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
         straight = !areas.empty() && windowFrames_ > 0 && (behind || windowFrames_ > FramesBeforeBase);
         if (straight) {
             redrawAreas(areas, viewport);
+            emptyCanvas();
         } else if (behind && !areas.empty()) {
+            bindCanvas();
             execute(*frame_, frame_->batches, whole, color::Black);
         } else if (!areas.empty()) {
             redrawAreas(areas, std::nullopt);
@@ -810,6 +839,7 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
         canvasBehind_ = (behind && areas.empty()) || straight;
     }
     // Where the canvas is behind, the window has the frame.
+    glBindFramebuffer(GL_FRAMEBUFFER, canvasBehind_ ? 0 : canvas_->framebuffer.name());
     deliverFrame(canvasBehind_ ? viewport : Viewport{.extent = viewport.extent});
     if (!areas.empty() && !straight) {
         showCanvas(viewport, areas, change.whole);
@@ -835,6 +865,12 @@ Image Renderer::drawToImage(Extent extent, const Rect& view, const Drawing& cont
     execute(*frame_, frame_->batches, std::array{Area{0, 0, extent.width, extent.height}},
             color::Black.withAlpha(0));
     return readPixels(extent);
+}
+
+void Renderer::finish() {
+    if (hasContext_) {
+        glFinish();
+    }
 }
 
 void Renderer::readNextFrame(std::function<void(Image)> receiver) {

@@ -85,6 +85,9 @@ public:
     /// Of the last frame or image.
     int drawCalls() const { return drawCalls_; }
 
+    /// Waits until what was drawn is in pixels, as presenting it would.
+    void finish();
+
     /// For whoever is about to call the graphics library.
     void requireContext();
 
@@ -132,7 +135,11 @@ private:
                  std::optional<Color> background, const Viewport& target = {});
     static std::pair<Ref<Texture>, GpuHandle> newPicture(Extent extent);
     bool prepareCanvas(Extent extent);
-    std::unique_ptr<Kept> keep(std::size_t first, std::size_t count, Color background);
+    /// To draw into it, with its pixels back where they were let go.
+    void bindCanvas();
+    void emptyCanvas();
+    /// Into the picture that `kept` has, or a new one.
+    void keep(std::unique_ptr<Kept>& kept, std::size_t first, std::size_t count, Color background);
     /// Those that neither kept picture holds.
     std::span<const Batch> batchesBetweenKept() const;
     /// Into the canvas, or else into the window.
