@@ -117,7 +117,7 @@ void Engine::advanceScenes(float seconds) {
     parts_->scenes.advance(seconds);
     if (parts_->scenes.runningScene() != before) {
         parts_->textures.unloadFiles();
-        returnFreeMemory();
+        returnFreeMemoryNow();
     }
 }
 
@@ -128,8 +128,15 @@ void Engine::returnFreeMemoryNowAndThen(float seconds) {
     sinceMemoryReturned_ += seconds;
     if (sinceMemoryReturned_ >= Interval) {
         sinceMemoryReturned_ = 0;
-        returnFreeMemory();
+        returnFreeMemoryNow();
     }
+}
+
+// The compiler's tables are a few megabytes, and most programs are built in the first seconds; one built
+// later makes them again, in a few milliseconds.
+void Engine::returnFreeMemoryNow() {
+    parts_->renderer.releaseCompiler();
+    returnFreeMemory();
 }
 
 void Engine::draw() {

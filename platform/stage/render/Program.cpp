@@ -7,9 +7,12 @@
 #include <GLES2/gl2.h>
 
 #include <array>
+#include <utility>
 
 namespace stage {
 namespace {
+
+bool compilerHeld = false;
 
 constexpr const char* VertexPrelude = R"(
     attribute vec4 a_position;
@@ -72,11 +75,18 @@ Program::Program(std::string vertexSource, std::string fragmentSource)
 bool Program::build() {
     Renderer::current().requireContext();
     GpuHandle program(glCreateProgram(), glDeleteProgram);
+    compilerHeld = true;
     failed_ = !attach(program.name(), GL_VERTEX_SHADER, VertexPrelude, vertexSource_) ||
               !attach(program.name(), GL_FRAGMENT_SHADER, FragmentPrelude, fragmentSource_) ||
               !link(program.name());
     handle_ = failed_ ? GpuHandle() : std::move(program);
     return !failed_;
+}
+
+void Program::releaseCompiler() {
+    if (std::exchange(compilerHeld, false)) {
+        glReleaseShaderCompiler();
+    }
 }
 
 bool Program::use() {

@@ -35,6 +35,11 @@ public:
     /// draw. A program that fails is logged with the compiler's message, and draws nothing.
     bool build();
 
+    /// Lets the driver drop what its compiler keeps from the first build on (some megabytes of tables of the
+    /// language's built-in functions); the next build makes them again, in a few milliseconds. Needs the
+    /// context.
+    static void releaseCompiler();
+
 private:
     friend class Renderer;
 

@@ -2,6 +2,7 @@
 
 #include "platform/stage/base/Log.hpp"
 #include "platform/stage/render/Attribute.hpp"
+#include "platform/stage/render/Program.hpp"
 #include "platform/stage/render/ProgramCache.hpp"
 #include "platform/stage/render/RenderTarget.hpp"
 #include "platform/stage/render/Texture.hpp"
@@ -200,6 +201,12 @@ void Renderer::requireContext() {
         glDisable(GL_DITHER);
         // Every frame draws with it; built now, before a first frame that may still wait for its pictures.
         ProgramCache::current().plain().program().use();
+    }
+}
+
+void Renderer::releaseCompiler() {
+    if (hasContext_) {
+        Program::releaseCompiler();
     }
 }
 

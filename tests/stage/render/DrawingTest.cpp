@@ -449,6 +449,17 @@ TEST_F(Drawing, ABrokenProgramIsLoggedOnceAndDrawsNothing) {
     EXPECT_THAT(log.take(LogLevel::Error), testing::ElementsAre(testing::HasSubstr("nonsense")));
 }
 
+TEST_F(Drawing, AProgramBuiltAfterTheCompilerIsLetGoDrawsLikeOneBuiltBefore) {
+    constexpr const char* Swapped = "void main() { gl_FragColor = picture(v_point).grba; }";
+    addAt(Middle, make<Sprite>(plain(Green)))->setMaterial(materialOf(Swapped));
+    expectColors({{{}, Red}});
+
+    Renderer::current().releaseCompiler();
+    addAt(Middle + Vec2{50, 0}, make<Sprite>(plain(Green)))->setMaterial(materialOf(Swapped));
+    addAt(Middle - Vec2{50, 0}, make<Sprite>(plain(Red)))->setMaterial(&ProgramCache::current().greyScale());
+    expectColors({{{}, Red}, {{50, 0}, Red}, {{-50, 0}, {54, 54, 54}}});
+}
+
 TEST_F(Drawing, EverythingIsDrawnAgainAfterTheRendererIsRecreated) {
     addAt(Middle, make<Sprite>(plain(Green)))
         ->setMaterial(materialOf("void main() { gl_FragColor = picture(v_point).grba; }"));
