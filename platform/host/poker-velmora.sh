@@ -12,10 +12,9 @@ case " $* " in
   *) exec >/dev/null ;;
 esac
 
-# Pictures fill megabytes of fresh memory, which the system hands out far sooner in huge pages. One heap for all
-# threads: the engine's thread is not the process's first, and a heap of its own would grow a page at a time, by
-# a system call each.
-export GLIBC_TUNABLES=glibc.malloc.hugetlb=1:glibc.malloc.arena_max=1${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}
+# One heap for all threads: the engine's thread is not the process's first, and a heap of its own would grow a
+# page at a time, by a system call each.
+export GLIBC_TUNABLES=glibc.malloc.arena_max=1${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}
 
 export SDL_VIDEO_X11_WMCLASS=poker-velmora SDL_VIDEO_WAYLAND_WMCLASS=poker-velmora # Otherwise "java".
 
