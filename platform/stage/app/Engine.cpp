@@ -90,6 +90,9 @@ void Engine::runFrame(float seconds, Output output) {
         advance(seconds);
         if (output == Output::Drawn && parts_->scenes.runningScene() != nullptr) {
             draw();
+            // Programs are built at their first draw, most of them in the first seconds: one built later
+            // makes the compiler's tables again, in a few milliseconds, where keeping them costs megabytes.
+            parts_->renderer.releaseCompiler();
         }
         releasePool();
         returnFreeMemoryNowAndThen(seconds);
@@ -117,7 +120,7 @@ void Engine::advanceScenes(float seconds) {
     parts_->scenes.advance(seconds);
     if (parts_->scenes.runningScene() != before) {
         parts_->textures.unloadFiles();
-        returnFreeMemoryNow();
+        returnFreeMemory();
     }
 }
 
@@ -128,15 +131,8 @@ void Engine::returnFreeMemoryNowAndThen(float seconds) {
     sinceMemoryReturned_ += seconds;
     if (sinceMemoryReturned_ >= Interval) {
         sinceMemoryReturned_ = 0;
-        returnFreeMemoryNow();
+        returnFreeMemory();
     }
-}
-
-// The compiler's tables are a few megabytes, and most programs are built in the first seconds; one built
-// later makes them again, in a few milliseconds.
-void Engine::returnFreeMemoryNow() {
-    parts_->renderer.releaseCompiler();
-    returnFreeMemory();
 }
 
 void Engine::draw() {

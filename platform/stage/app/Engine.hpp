@@ -79,7 +79,6 @@ private:
     void advance(float seconds);
     void advanceScenes(float seconds);
     void returnFreeMemoryNowAndThen(float seconds);
-    void returnFreeMemoryNow();
 
     Application& application_;
     std::unique_ptr<Parts> parts_;
