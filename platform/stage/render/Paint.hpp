@@ -19,10 +19,14 @@ struct Paint {
     Material* material = nullptr; ///< Null: the texture times the tint.
     Blend blend = Blend::Normal;
 
+    /// Of the texture, in fractions with y down: the whole frame that the mapping draws from, however little
+    /// of it is shown, so that a picture that holds only what is drawn holds it whole.
+    Rect frame{{0, 0}, {1, 1}};
+
     /// Shows only that part, given in fractions with y up. A negative size mirrors it.
     constexpr Paint part(const Rect& fractions) const {
         const Transform inner{{fractions.size.width, 0}, {0, fractions.size.height}, fractions.origin};
-        return {texture, mapping * inner, material, blend};
+        return {texture, mapping * inner, material, blend, frame};
     }
 };
 

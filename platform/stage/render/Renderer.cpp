@@ -269,11 +269,11 @@ void Renderer::addQuad(const DrawState& state, const Rect& area, const std::arra
     if (state.tint.a == 0 && stampStep_ == 0) {
         return;
     }
-    // Fitted before its first upload, a picture is decoded once, as it is drawn, and not again at once.
+    // Fitted to all that the frame draws of it before its upload, a picture is decoded once.
     if (texture.filter_ == Texture::Filter::Mipmapped) {
         fitTexture(texture, state, area, corners, paint);
     }
-    if (!(texture.isLoaded() || texture.load())) {
+    if (!texture.canLoad()) {
         return;
     }
     Material& material = paint.material != nullptr ? *paint.material : ProgramCache::current().plain();
@@ -283,7 +283,7 @@ void Renderer::addQuad(const DrawState& state, const Rect& area, const std::arra
     }
 
     const Color tint = premultiplied(state.tint, paint.blend);
-    translucent_ |= tint.a != Opaque || !texture.opaque_ || paint.material != nullptr;
+    translucent_ |= tint.a != Opaque || paint.material != nullptr; // And the picture's own, once loaded.
     for (const Vec2 corner : corners) {
         frame_->vertices.push_back(
             {state.transform.apply(area.origin + area.size.at(corner)), paint.mapping.apply(corner), tint});
@@ -305,12 +305,49 @@ void Renderer::fitTexture(Texture& texture, const DrawState& state, const Rect& 
         }
         return shrink;
     };
-    // Before the upload, until the plan holds: a whole picture may then be drawn smaller than its pixels.
+    // Until the plan holds: a whole picture may then be drawn smaller than its pixels.
     constexpr int MostChanges = 2;
-    const bool loaded = texture.isLoaded();
     for (int change = 0; change < MostChanges; ++change) {
-        if (!texture.fitDrawing(shrinkOf(texture.texels().size())) || loaded) {
+        if (!texture.fitDrawing(shrinkOf(texture.texels().size()))) {
             break;
+        }
+    }
+    texture.fitPart(paint.frame, shrinkOf(texture.extent().size()));
+}
+
+// Each picture is uploaded as the whole frame needs it, and only then are the points of the parts that it
+// holds moved to where it holds them.
+void Renderer::settleTextures() {
+    for (const Batch& batch : frame_->batches) {
+        if (batch.texture != nullptr) {
+            batch.texture->load();
+        }
+    }
+    std::erase_if(frame_->batches,
+                  [](const Batch& batch) { return batch.texture != nullptr && !batch.texture->isLoaded(); });
+    for (Batch& batch : frame_->batches) {
+        Texture* texture = batch.texture;
+        if (texture == nullptr) {
+            continue;
+        }
+        batch.textureVersion = texture->version_;
+        batch.translucent |= !texture->opaque_;
+        if (!texture->isPacked()) {
+            continue;
+        }
+        const std::span vertices(frame_->vertices.data() + batch.first, batch.count);
+        for (std::size_t quad = 0; quad < vertices.size(); quad += WholeArea.size()) {
+            const auto corners = vertices.subspan(quad, WholeArea.size());
+            Vec2 low = corners[0].point;
+            Vec2 high = low;
+            for (const Vertex& corner : corners) {
+                low = {std::min(low.x, corner.point.x), std::min(low.y, corner.point.y)};
+                high = {std::max(high.x, corner.point.x), std::max(high.y, corner.point.y)};
+            }
+            const SheetParts::Move move = texture->moveFor(low, high);
+            for (Vertex& corner : corners) {
+                corner.point = move.apply(corner.point);
+            }
         }
     }
 }
@@ -402,6 +439,7 @@ void Renderer::record(Extent extent, const Rect& view, const Drawing& content) {
     batchStart_ = 0;
     content();
     flush();
+    settleTextures();
     drawCalls_ = static_cast<int>(
         std::ranges::count_if(frame_->batches, [](const Batch& batch) { return batch.count > 0; }));
 }

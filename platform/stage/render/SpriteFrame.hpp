@@ -26,7 +26,7 @@ public:
     Size size() const { return size_; }
 
     Paint paint(Blend blend = Blend::Normal, Material* material = nullptr) const {
-        return {texture_, mapping_, material, blend};
+        return {texture_, mapping_, material, blend, mapping_.bounds({{0, 0}, {1, 1}})};
     }
 
 private:

@@ -68,6 +68,10 @@ Texture::Texture(Image image, Filter filter)
     : extent_(image.extent()), source_([kept = std::move(image)] { return kept; }), filter_(filter) {}
 
 bool Texture::load() {
+    if (stale_) {
+        handle_ = {};
+        stale_ = false;
+    }
     if (handle_ || !source_) {
         return isLoaded();
     }
@@ -99,6 +103,14 @@ bool Texture::load() {
     uploaded_ = image->extent();
     const bool mipmapped = wantsMipmaps_ && canHaveMipmaps(image->extent());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    packed_ = packsParts_ && !parts_.empty() &&
+              parts_.lay(uploaded_, static_cast<float>(extent_.width) / static_cast<float>(uploaded_.width),
+                         mipmapped) &&
+              canHaveMipmaps(parts_.extent());
+    if (packed_) {
+        uploadParts(std::move(*image), mipmapped);
+        return true;
+    }
     upload(image->pixels(), image->extent(), 0);
     if (mipmapped) {
         uploadMipmaps(std::move(*image));
@@ -106,8 +118,24 @@ bool Texture::load() {
     return true;
 }
 
+// Each level of the parts is copied from the level of the sheet that it stands for, the sheet halved in place
+// as the copying goes down its levels.
+void Texture::uploadParts(Image sheet, bool mipmapped) const {
+    std::vector<Image> laid = parts_.levels();
+    Extent sheetLevel = sheet.extent();
+    for (int level = 0; level <= parts_.deepestSource(); ++level) {
+        if (level > 0) {
+            sheetLevel = halveInPlace(sheet.pixels(), sheetLevel);
+        }
+        parts_.copy(sheet.pixels(), sheetLevel, level, laid);
+    }
+    for (std::size_t level = 0; level < (mipmapped ? laid.size() : 1); ++level) {
+        upload(laid[level].pixels(), laid[level].extent(), static_cast<int>(level));
+    }
+}
+
 Extent Texture::texels() const {
-    if (handle_) {
+    if (handle_ && !stale_) {
         return uploaded_;
     }
     Extent extent = extent_;
@@ -125,7 +153,7 @@ bool Texture::fitDrawing(float shrink) {
     }
     constexpr float Halved = 1.9f; // With some room for rounding: more mipmaps than needed change nothing.
     constexpr float Whole = 0.98f;
-    const bool shrunk = handle_ ? shrunk_ : texels() != extent_;
+    const bool shrunk = handle_ && !stale_ ? shrunk_ : texels() != extent_;
     bool changed = false;
     if (shrunk && shrink < Whole) {
         shrinksForScreen_ = false;
@@ -135,14 +163,30 @@ bool Texture::fitDrawing(float shrink) {
         wantsMipmaps_ = true;
         changed = true;
     }
-    if (changed && handle_) {
+    if (changed && handle_ && !stale_) {
         log(LogLevel::Debug, StageTag,
             format("A picture of %dx%d is loaded again%s%s", extent_.width, extent_.height,
                    wantsMipmaps_ ? ", with mipmaps" : "", shrinksForScreen_ ? "" : ", whole"));
-        handle_ = {};
-        load();
+        stale_ = true;
     }
     return changed;
+}
+
+void Texture::fitPart(const Rect& region, float shrink) {
+    // Whole, it holds every part already.
+    if (!packsParts_ || !parts_.take(region, shrink) || !handle_ || stale_ || !packed_) {
+        return;
+    }
+    // A screen that keeps showing frames it had not shown costs a decoding each time: past a few, the
+    // sheet is kept whole until the next screen.
+    constexpr int MostReplans = 3;
+    if (++replans_ > MostReplans) {
+        packsParts_ = false;
+    }
+    log(LogLevel::Debug, StageTag,
+        format("A picture of %dx%d is loaded again, for a part not drawn before%s", extent_.width,
+               extent_.height, packsParts_ ? "" : ", whole"));
+    stale_ = true;
 }
 
 } // namespace stage

@@ -3,6 +3,7 @@
 #include "platform/stage/base/Object.hpp"
 #include "platform/stage/render/GpuHandle.hpp"
 #include "platform/stage/render/Image.hpp"
+#include "platform/stage/render/SheetParts.hpp"
 
 #include <functional>
 #include <future>
@@ -33,8 +34,19 @@ public:
     /// shows it no larger, and so decoded again as the screen grows.
     void shrinkForScreen() { shrinksForScreen_ = true; }
 
-    /// Gives back the memory of the pixels until the texture is next drawn. Not for use while drawing.
-    void unload() { handle_ = {}; }
+    /// For a sheet of which a screen draws a few frames: only those are uploaded, each with the texels around
+    /// it that the drawing samples. A frame that is drawn later has the sheet decoded again.
+    void keepOnlyDrawnParts() { keepsDrawnParts_ = packsParts_ = true; }
+
+    /// Gives back the memory of the pixels until the texture is next drawn, and forgets what was drawn. Not
+    /// for use while drawing.
+    void unload() {
+        handle_ = {};
+        parts_.clear();
+        replans_ = 0;
+        stale_ = false;
+        packsParts_ = keepsDrawnParts_;
+    }
 
     /// Takes the pixels for its next upload from `image`, which a worker decodes meanwhile; the source still
     /// gives them where that fails.
@@ -50,8 +62,12 @@ public:
 private:
     friend class Renderer;
 
-    /// False when there are no pixels to be had.
+    /// False when there are no pixels to be had. One whose plan changed since it was loaded is loaded again.
     bool load();
+    void uploadParts(Image sheet, bool mipmapped) const;
+
+    /// Whether it is loaded as planned, or may be.
+    bool canLoad() const { return (handle_ && !stale_) || source_; }
 
     /// The extent of the largest level: as uploaded, or, before the upload, as it would be uploaded now.
     Extent texels() const;
@@ -62,6 +78,16 @@ private:
     /// Returns whether that changed anything.
     bool fitDrawing(float shrink);
 
+    /// Takes in a part that is drawn, in fractions of the picture with y down, at `shrink` of the picture's
+    /// whole pixels: for one that keeps only its drawn parts, a part not yet uploaded has it loaded again.
+    void fitPart(const Rect& region, float shrink);
+
+    /// Where a quadrilateral's points of the picture, spanning `low` to `high`, lie in what is uploaded.
+    SheetParts::Move moveFor(Vec2 low, Vec2 high) const {
+        return packed_ ? parts_.moveFor(low, high) : SheetParts::Move{};
+    }
+    bool isPacked() const { return packed_; }
+
     Extent extent_;
     Source source_;
     std::future<std::optional<Image>> ahead_;
@@ -71,6 +97,12 @@ private:
     bool wantsMipmaps_ = false;
     bool shrinksForScreen_ = false;
     bool shrunk_ = false;
+    bool keepsDrawnParts_ = false;
+    bool packsParts_ = false; ///< Until it was planned again too often since it was unloaded.
+    SheetParts parts_;
+    bool packed_ = false; ///< Holds only the parts, laid out anew.
+    bool stale_ = false;  ///< Loaded, but planned otherwise since.
+    int replans_ = 0;     ///< Since it was unloaded.
     int version_ = 0; ///< Counts the uploads, so that a frame can tell whether its pixels are still the same.
     bool opaque_ = false;
 };

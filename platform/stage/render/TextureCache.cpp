@@ -56,6 +56,7 @@ Texture* TextureCache::load(std::string_view file, Decoding decoding) {
         }
         texture = byPath_[path] = make<Texture>(*extent, [path] { return decodeFile(path); });
         texture->shrinkForScreen();
+        texture->keepOnlyDrawnParts();
     }
     if (decoding == Decoding::Ahead) {
         decodeAhead(*texture, path);

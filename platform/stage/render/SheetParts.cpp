@@ -1,0 +1,219 @@
+#include "platform/stage/render/SheetParts.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numeric>
+#include <optional>
+
+namespace stage {
+namespace {
+
+constexpr float Least = 1.0f / (1 << 20); // Of a part drawn at no size at all, or at any size.
+constexpr float Most = 1 << 20;
+
+/// The mipmap level that the driver samples for a part drawn at `shrink` of its texels, and a little more:
+/// it measures the shrink a pixel at a time, and across the screen's axes rather than the part's.
+int deepestLevelOf(float shrink) {
+    constexpr float Room = 0.7f;
+    return std::max(0, static_cast<int>(std::floor(std::log2(std::clamp(shrink, Least, Most)) + Room)));
+}
+
+/// The same, and a little less. The programs sample with a bias of -0.4, and the nearest level is taken.
+int largestLevelOf(float shrink) {
+    constexpr float Room = 0.05f;
+    return std::max(0,
+                    static_cast<int>(std::floor(std::log2(std::clamp(shrink, Least, Most)) + 0.1f - Room)));
+}
+
+int floorTo(int value, int step) {
+    return static_cast<int>(std::floor(static_cast<double>(value) / step)) * step;
+}
+
+int ceilTo(int value, int step) {
+    return static_cast<int>(std::ceil(static_cast<double>(value) / step)) * step;
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    constexpr float Rounding = 1e-5f;
+    return inner.left() >= outer.left() - Rounding && inner.right() <= outer.right() + Rounding &&
+           inner.bottom() >= outer.bottom() - Rounding && inner.top() <= outer.top() + Rounding;
+}
+
+} // namespace
+
+bool SheetParts::take(const Rect& region, float shrink) {
+    for (Part& part : parts_) {
+        if (holds(part.region, region)) {
+            const bool changed = deepestLevelOf(shrink) > deepestLevelOf(part.most) ||
+                                 largestLevelOf(shrink) < largestLevelOf(part.least);
+            part.least = std::min(part.least, shrink);
+            part.most = std::max(part.most, shrink);
+            return changed;
+        }
+    }
+    // A frame of the sheet, or a region that holds others: those go into it.
+    Part taken{.region = region, .least = shrink, .most = shrink};
+    std::erase_if(parts_, [&](const Part& part) {
+        if (!holds(region, part.region)) {
+            return false;
+        }
+        taken.least = std::min(taken.least, part.least);
+        taken.most = std::max(taken.most, part.most);
+        return true;
+    });
+    parts_.push_back(taken);
+    return true;
+}
+
+bool SheetParts::lay(Extent texels, float pixelsPerTexel, bool mipmapped) {
+    texels_ = texels;
+    mipmapped_ = mipmapped;
+    int depth = 0;
+    long needed = 0;
+    // Below that, a level of the sheet is no longer half the one above, and its texels lie elsewhere; and
+    // a part drawn at a sixteenth of its size or less shows too few pixels to tell.
+    constexpr int MostDepth = 4;
+    const int deepest = std::min(std::countr_zero(static_cast<unsigned>(texels.width)),
+                                 std::countr_zero(static_cast<unsigned>(texels.height)));
+    for (Part& part : parts_) {
+        // Without mipmaps, the largest level is sampled at every size.
+        part.halvings = mipmapped ? std::min(largestLevelOf(part.least / pixelsPerTexel), deepest) : 0;
+        const float most = part.most / pixelsPerTexel / static_cast<float>(1 << part.halvings);
+        part.depth = mipmapped ? std::min({deepestLevelOf(most), MostDepth, deepest - part.halvings}) : 0;
+        const int step = 1 << part.depth;
+        // For the four texels that each sample mixes, at every level that the part samples.
+        const int margin = 2 * step;
+        const auto span = [&](float low, float high, int side, int& from, int& size) {
+            const auto texel = [&](float at) { return at * static_cast<float>(side >> part.halvings); };
+            from = floorTo(static_cast<int>(std::floor(texel(low))) - margin, step);
+            size = ceilTo(static_cast<int>(std::ceil(texel(high))) + margin, step) - from;
+        };
+        span(part.region.left(), part.region.right(), texels.width, part.fromX, part.width);
+        span(part.region.bottom(), part.region.top(), texels.height, part.fromY, part.height);
+        depth = std::max(depth, part.depth);
+        needed += static_cast<long>(part.width) * part.height;
+    }
+    const long whole = static_cast<long>(texels.width) * texels.height;
+    constexpr long Parts = 8; // At most seven eighths of the sheet, or it is kept whole.
+    constexpr long Of = 7;
+    if (parts_.empty() || needed * Parts > whole * Of) {
+        return false;
+    }
+
+    // In shelves, the tallest first, each part at a multiple of the halvings it samples.
+    const int align = 1 << depth;
+    std::vector<std::size_t> order(parts_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        return parts_[a].height != parts_[b].height ? parts_[a].height > parts_[b].height : a < b;
+    });
+    const auto shelve = [&](int width) -> std::optional<Extent> {
+        int x = 0;
+        int y = 0;
+        int shelf = 0;
+        int used = 0;
+        for (const std::size_t i : order) {
+            Part& part = parts_[i];
+            if (part.width > width) {
+                return std::nullopt;
+            }
+            x = ceilTo(x, 1 << part.depth);
+            if (x + part.width > width) {
+                y = ceilTo(y + shelf, align);
+                x = 0;
+                shelf = 0;
+            }
+            part.toX = x;
+            part.toY = y;
+            x += part.width;
+            used = std::max(used, x);
+            shelf = std::max(shelf, part.height);
+        }
+        return Extent{ceilTo(used, align), ceilTo(y + shelf, align)};
+    };
+    std::optional<Extent> best;
+    // Of the widths that leave no part out, the one with the least area; wider than the sheet too, where
+    // the parts lie side by side in fewer rows.
+    for (const float share : {0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f, 1.0f, 1.25f, 1.5f, 2.0f}) {
+        const int width = ceilTo(static_cast<int>(static_cast<float>(texels.width) * share), align);
+        if (const auto laid = shelve(width);
+            laid && (!best || static_cast<long>(laid->width) * laid->height <
+                                  static_cast<long>(best->width) * best->height)) {
+            best = laid;
+        }
+    }
+    if (!best || static_cast<long>(best->width) * best->height * Parts > whole * Of) {
+        return false;
+    }
+    extent_ = *best;
+    shelve(best->width);
+    return true;
+}
+
+std::vector<Image> SheetParts::levels() const {
+    std::vector<Image> levels;
+    for (Extent level = extent_;; level = {std::max(level.width / 2, 1), std::max(level.height / 2, 1)}) {
+        levels.emplace_back(level);
+        if (!mipmapped_ || level == Extent{1, 1}) {
+            return levels;
+        }
+    }
+}
+
+int SheetParts::deepestSource() const {
+    int levels = 0;
+    for (Extent level = extent_; mipmapped_ && level != Extent{1, 1};
+         level = {std::max(level.width / 2, 1), std::max(level.height / 2, 1)}) {
+        ++levels;
+    }
+    int deepest = 0;
+    for (const Part& part : parts_) {
+        deepest = std::max(deepest, part.halvings + levels);
+    }
+    return deepest;
+}
+
+// Below its depth, a part is only near where it was, for a drawing smaller than was ever seen.
+void SheetParts::copy(std::span<const Color> sheet, Extent sheetLevel, int level,
+                      std::span<Image> laid) const {
+    for (const Part& part : parts_) {
+        const int into = level - part.halvings;
+        if (into < 0 || into >= std::ssize(laid)) {
+            continue;
+        }
+        Image& out = laid[static_cast<std::size_t>(into)];
+        const int step = 1 << into;
+        const int width = std::min(std::max(part.width / step, 1), out.width() - part.toX / step);
+        const int height = std::min(std::max(part.height / step, 1), out.height() - part.toY / step);
+        const int fromX = floorTo(part.fromX, step) / step;
+        const int fromY = floorTo(part.fromY, step) / step;
+        for (int y = 0; y < height; ++y) {
+            const int row = std::clamp(fromY + y, 0, sheetLevel.height - 1) * sheetLevel.width;
+            Color* to = &out.at(part.toX / step, part.toY / step + y);
+            for (int x = 0; x < width; ++x) {
+                to[x] = sheet[static_cast<std::size_t>(row + std::clamp(fromX + x, 0, sheetLevel.width - 1))];
+            }
+        }
+    }
+}
+
+SheetParts::Move SheetParts::moveFor(Vec2 low, Vec2 high) const {
+    const Rect drawn = Rect::between(low, high);
+    const Part* found = nullptr;
+    for (const Part& part : parts_) {
+        if (holds(part.region, drawn) && (found == nullptr || part.depth > found->depth ||
+                                          (part.depth == found->depth && part.halvings < found->halvings))) {
+            found = &part;
+        }
+    }
+    if (found == nullptr) {
+        return {};
+    }
+    const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+    return {.from = point(texels_.width >> found->halvings, texels_.height >> found->halvings),
+            .shift = point(found->fromX - found->toX, found->fromY - found->toY),
+            .to = point(extent_.width, extent_.height)};
+}
+
+} // namespace stage

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/stage/base/Geometry.hpp"
+#include "platform/stage/render/Image.hpp"
+
+#include <span>
+#include <vector>
+
+namespace stage {
+
+/// The parts of a sheet that are drawn, and how to lay them out in a smaller picture that holds them alone.
+/// Each part keeps the sheet's own texels around it, lies at an offset that every mipmap level it samples can
+/// halve, and starts at the largest level of the sheet that any drawing of it samples: so each level of the
+/// smaller picture gives the very texels that the same level of the whole sheet gave.
+class SheetParts {
+public:
+    /// Takes in a region, in fractions of the sheet with y down, that is drawn at `shrink` of the sheet's
+    /// whole pixels to a pixel on the screen. Returns whether the plan changed: false where a part already
+    /// holds it.
+    bool take(const Rect& region, float shrink);
+
+    bool empty() const { return parts_.empty(); }
+    void clear() { parts_.clear(); }
+
+    /// Lays the parts out for a sheet uploaded at `texels`, each of which stands for `pixelsPerTexel` of the
+    /// sheet's whole pixels along a side, with or without mipmaps. False where that would not take less than
+    /// seven eighths of the sheet: then the sheet is uploaded whole.
+    bool lay(Extent texels, float pixelsPerTexel, bool mipmapped);
+
+    /// Of the laid-out picture.
+    Extent extent() const { return extent_; }
+
+    /// The levels of the laid-out picture, from the largest, each half the one before.
+    std::vector<Image> levels() const;
+
+    /// The smallest level of the sheet that some part is copied from.
+    int deepestSource() const;
+
+    /// Copies what the parts take from `level` of the sheet, of extent `sheetLevel`, into the laid-out
+    /// levels, as though the sheet's edge went on beyond it.
+    void copy(std::span<const Color> sheet, Extent sheetLevel, int level, std::span<Image> laid) const;
+
+    /// Where a point of the sheet lies in the laid-out picture, for a quadrilateral whose points span
+    /// `low` to `high`: all in fractions. Where no part holds them, the point is given unchanged.
+    struct Move {
+        Vec2 from{1, 1}; ///< The sheet's texels, at the level that the part starts from.
+        Vec2 shift;      ///< In those texels.
+        Vec2 to{1, 1};   ///< The laid-out picture's texels.
+
+        Vec2 apply(Vec2 point) const {
+            return {(point.x * from.x - shift.x) / to.x, (point.y * from.y - shift.y) / to.y};
+        }
+    };
+    Move moveFor(Vec2 low, Vec2 high) const;
+
+private:
+    struct Part {
+        Rect region;      ///< In fractions of the sheet, y down.
+        float least = 0;  ///< How much smaller than the sheet's whole pixels it is drawn, at the least,
+        float most = 0;   ///< and at the most.
+        int halvings = 0; ///< As laid out: the level of the sheet that it starts from,
+        int depth = 0;    ///< and how many levels below that it samples.
+        int fromX = 0;    ///< At that level of the sheet, padded, and aligned to the depth's halvings.
+        int fromY = 0;
+        int width = 0;
+        int height = 0;
+        int toX = 0; ///< In the laid-out picture.
+        int toY = 0;
+    };
+
+    std::vector<Part> parts_;
+    Extent texels_;
+    Extent extent_;
+    bool mipmapped_ = false;
+};
+
+} // namespace stage
