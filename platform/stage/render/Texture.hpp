@@ -29,6 +29,8 @@ public:
 
     Extent extent() const { return extent_; }
     bool isLoaded() const { return static_cast<bool>(handle_); }
+    /// Whether it holds only the parts of it drawn so far.
+    bool isPacked() const { return packed_; }
 
     /// For art made at the content scale: it is uploaded at a half or a quarter of its size where the screen
     /// shows it no larger, and so decoded again as the screen grows.
@@ -86,7 +88,6 @@ private:
     SheetParts::Move moveFor(Vec2 low, Vec2 high) const {
         return packed_ ? parts_.moveFor(low, high) : SheetParts::Move{};
     }
-    bool isPacked() const { return packed_; }
 
     Extent extent_;
     Source source_;

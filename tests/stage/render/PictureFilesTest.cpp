@@ -32,6 +32,47 @@ protected:
         assets.write(name, "<plist><dict><key>image</key><string>" + image +
                                "</string><key>frames</key><dict>" + frames + "</dict></dict></plist>");
     }
+
+    /// Every texel unlike its neighbours, and half of them translucent: a texel taken from elsewhere shows.
+    static Image patterned(Extent extent) {
+        Image art(extent);
+        for (int y = 0; y < art.height(); ++y) {
+            for (int x = 0; x < art.width(); ++x) {
+                art.at(x, y) =
+                    Color{static_cast<std::uint8_t>(x * 37 % 256), static_cast<std::uint8_t>(y * 53 % 256),
+                          static_cast<std::uint8_t>((x ^ y) * 11 % 256),
+                          static_cast<std::uint8_t>((x + y) % 2 == 0 ? 255 : 40)};
+            }
+        }
+        return art;
+    }
+
+    /// Of the pixels in rows 40 to 279 of the left half of the window, those that differ from their twins in
+    /// the right half by more than 1.
+    int differingHalves() {
+        const Image shot = screenshot();
+        int differing = 0;
+        for (int y = 40; y < 280; ++y) {
+            for (int x = 0; x < 240; ++x) {
+                const Color a = shot.at(x, y);
+                const Color b = shot.at(x + 240, y);
+                differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
+            }
+        }
+        return differing;
+    }
+
+    /// Frames of a 256 by 256 sheet, by name, with the same rectangles of the whole picture beside them.
+    struct Twins {
+        Sprite* part;
+        Sprite* whole;
+    };
+    Twins addTwins(const std::string& frame, Texture& whole, const Rect& pixels, Vec2 at) {
+        Twins twins{add(Sprite::ofFrame(frame)), add(make<Sprite>(make<SpriteFrame>(whole, pixels)))};
+        twins.part->setPosition(at);
+        twins.whole->setPosition(at + Vec2{240, 0});
+        return twins;
+    }
 };
 
 TEST_F(PictureFiles, ASheetIsMeasuredInPointsAndDecodedOnlyWhenDrawn) {
@@ -249,15 +290,7 @@ TEST_F(PictureFiles, ABadSheetOrFrameIsReportedAndSparesTheRest) {
 // Made at twice the screen's pixels, art is kept at half its size until a part of it is drawn larger, and
 // gets mipmaps only once a part is drawn smaller; it looks the same as a whole picture with mipmaps would.
 TEST_F(PictureFiles, ArtIsKeptAtTheSizeThatTheScreenShowsAndLooksAsItDidWhole) {
-    Image art({96, 96});
-    for (int y = 0; y < art.height(); ++y) {
-        for (int x = 0; x < art.width(); ++x) {
-            art.at(x, y) =
-                Color{static_cast<std::uint8_t>(x * 37 % 256), static_cast<std::uint8_t>(y * 53 % 256),
-                      static_cast<std::uint8_t>((x ^ y) * 11 % 256),
-                      static_cast<std::uint8_t>((x + y) % 2 == 0 ? 255 : 40)};
-        }
-    }
+    const Image art = patterned({96, 96});
     ASSERT_TRUE(art.savePng(assets.write("art.png", "")));
     Screen::current().setContentScale(2);
     Sprite* shrunk = add(make<Sprite>(SpriteFrame::ofFile("art.png")));
@@ -267,17 +300,40 @@ TEST_F(PictureFiles, ArtIsKeptAtTheSizeThatTheScreenShowsAndLooksAsItDidWhole) {
     for (const float scale : {1.0f, 0.3f, 1.7f, 1.0f}) {
         shrunk->setScale(scale);
         whole->setScale(scale);
-        const Image shot = screenshot();
-        int differing = 0;
-        for (int y = 40; y < 280; ++y) {
-            for (int x = 0; x < 240; ++x) {
-                const Color a = shot.at(x, y);
-                const Color b = shot.at(x + 240, y);
-                differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
-            }
-        }
-        EXPECT_EQ(differing, 0) << "at a scale of " << scale;
+        EXPECT_EQ(differingHalves(), 0) << "at a scale of " << scale;
     }
+}
+
+// Each frame is laid out anew with the texels around it, from the level of the sheet that its drawing
+// samples: one drawn at a fifth of its size starts from a smaller level than one drawn larger than its
+// pixels.
+TEST_F(PictureFiles, ASheetHoldsOnlyTheFramesDrawnAndDrawsThemAsTheWholeSheetDid) {
+    const Image art = patterned({256, 256});
+    ASSERT_TRUE(art.savePng(assets.write("art/sheet.png", "")));
+    writeSheet("art/sheet.plist", "sheet.png",
+               "<key>corner</key><string>0 0 40 24</string><key>middle</key><string>136 72 48 64</string>"
+               "<key>late</key><string>200 192 56 64</string>");
+    Screen::current().setContentScale(2);
+    SpriteFrameCache::current().addSheet("art/sheet.plist");
+    Texture& whole = *make<Texture>(art);
+    const Texture& sheet = *TextureCache::current().load("art/sheet.png");
+    const Twins corner = addTwins("corner", whole, {{0, 0}, {40, 24}}, {40, 120});
+    const Twins middle = addTwins("middle", whole, {{136, 72}, {48, 64}}, {150, 200});
+    for (const auto& [large, small] : {std::pair{1.0f, 1.0f}, {2.3f, 0.2f}, {0.3f, 1.7f}, {1.0f, 1.0f}}) {
+        for (Sprite* sprite : {corner.part, corner.whole}) {
+            sprite->setScale(large);
+        }
+        for (Sprite* sprite : {middle.part, middle.whole}) {
+            sprite->setScale(small);
+        }
+        EXPECT_EQ(differingHalves(), 0) << "at scales of " << large << " and " << small;
+        EXPECT_TRUE(sheet.isPacked());
+    }
+
+    // Not uploaded until now, and shown on the frame on which it first appears.
+    addTwins("late", whole, {{200, 192}, {56, 64}}, {180, 80});
+    EXPECT_EQ(differingHalves(), 0);
+    EXPECT_TRUE(sheet.isPacked());
 }
 
 TEST_F(PictureFiles, ArtIsDecodedOnceWhateverTheSizeAtWhichItIsFirstDrawn) {
