@@ -312,7 +312,30 @@ void Renderer::fitTexture(Texture& texture, const DrawState& state, const Rect& 
             break;
         }
     }
-    texture.fitPart(paint.frame, shrinkOf(texture.extent().size()));
+    texture.fitPart(shownFrame(state, area, paint), shrinkOf(texture.extent().size()));
+}
+
+// A picture of its own, such as a background larger than the window, is held only as far as the window
+// shows it, in sixteenths of it, so that a small move needs no other upload. A frame of a sheet is held
+// whole.
+Rect Renderer::shownFrame(const DrawState& state, const Rect& area, const Paint& paint) const {
+    const Rect whole{{0, 0}, {1, 1}};
+    if (paint.frame != whole) {
+        return paint.frame;
+    }
+    const Transform toWorld =
+        state.transform * Transform{{area.size.width, 0}, {0, area.size.height}, area.origin};
+    const Rect shown = paint.mapping.bounds(toWorld.inverse().bounds(view_).intersected(whole));
+    constexpr float Steps = 16;
+    const auto down = [&](float at) { return std::floor(at * Steps) / Steps; };
+    const auto up = [&](float at) { return std::ceil(at * Steps) / Steps; };
+    const Rect held =
+        Rect::between({down(shown.left()), down(shown.bottom())}, {up(shown.right()), up(shown.top())});
+    // Not in sight, or not an area: then all of it, as before.
+    return std::isfinite(held.size.width) && std::isfinite(held.size.height) && held.size.width > 0 &&
+                   held.size.height > 0
+               ? held.intersected(whole)
+               : whole;
 }
 
 // Each picture is uploaded as the whole frame needs it, and only then are the points of the parts that it

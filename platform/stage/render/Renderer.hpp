@@ -119,6 +119,7 @@ private:
                  const Paint& paint);
     void fitTexture(Texture& texture, const DrawState& state, const Rect& area,
                     const std::array<Vec2, 4>& corners, const Paint& paint) const;
+    Rect shownFrame(const DrawState& state, const Rect& area, const Paint& paint) const;
     void settleTextures();
     void startBatch(Texture* texture, Material* material);
     void createBuffers();

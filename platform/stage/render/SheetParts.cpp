@@ -207,6 +207,16 @@ SheetParts::Move SheetParts::moveFor(Vec2 low, Vec2 high) const {
             found = &part;
         }
     }
+    // A picture held only as far as it is shown: what lies outside is outside the window too.
+    const auto overlap = [&](const Part& part) {
+        const Rect both = part.region.intersected(drawn);
+        return both.size.width * both.size.height;
+    };
+    for (const Part& part : parts_) {
+        if (found == nullptr || (!holds(found->region, drawn) && overlap(part) > overlap(*found))) {
+            found = overlap(part) > 0 ? &part : found;
+        }
+    }
     if (found == nullptr) {
         return {};
     }

@@ -47,6 +47,10 @@ protected:
         return art;
     }
 
+    static bool differ(Color a, Color b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
+    }
+
     /// Of the pixels in rows 40 to 279 of the left half of the window, those that differ from their twins in
     /// the right half by more than 1.
     int differingHalves() {
@@ -54,9 +58,7 @@ protected:
         int differing = 0;
         for (int y = 40; y < 280; ++y) {
             for (int x = 0; x < 240; ++x) {
-                const Color a = shot.at(x, y);
-                const Color b = shot.at(x + 240, y);
-                differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
+                differing += differ(shot.at(x, y), shot.at(x + 240, y));
             }
         }
         return differing;
@@ -334,6 +336,27 @@ TEST_F(PictureFiles, ASheetHoldsOnlyTheFramesDrawnAndDrawsThemAsTheWholeSheetDid
     addTwins("late", whole, {{200, 192}, {56, 64}}, {180, 80});
     EXPECT_EQ(differingHalves(), 0);
     EXPECT_TRUE(sheet.isPacked());
+}
+
+TEST_F(PictureFiles, APictureLargerThanTheWindowIsHeldAsFarAsItIsShown) {
+    const Image art = patterned({1600, 480});
+    ASSERT_TRUE(art.savePng(assets.write("background.png", "")));
+    Screen::current().setContentScale(2);
+    Sprite* background = add(Sprite::ofFile("background.png"));
+    background->setPosition({200, 170});
+    background->setScale(1.3f);
+    const Image held = screenshot();
+    EXPECT_TRUE(background->frame()->texture().isPacked());
+
+    background->setFrame(make<SpriteFrame>(*make<Texture>(art)));
+    const Image whole = screenshot();
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            differing += differ(held.at(x, y), whole.at(x, y));
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(PictureFiles, ArtIsDecodedOnceWhateverTheSizeAtWhichItIsFirstDrawn) {
