@@ -316,7 +316,7 @@ void Renderer::fitTexture(Texture& texture, const DrawState& state, const Rect& 
 }
 
 // A picture of its own, such as a background larger than the window, is held only as far as the window
-// shows it, in sixteenths of it, so that a small move needs no other upload. A frame of a sheet is held
+// shows it, in 32nds of it, so that a small move needs no other upload. A frame of a sheet is held
 // whole.
 Rect Renderer::shownFrame(const DrawState& state, const Rect& area, const Paint& paint) const {
     const Rect whole{{0, 0}, {1, 1}};
@@ -326,7 +326,7 @@ Rect Renderer::shownFrame(const DrawState& state, const Rect& area, const Paint&
     const Transform toWorld =
         state.transform * Transform{{area.size.width, 0}, {0, area.size.height}, area.origin};
     const Rect shown = paint.mapping.bounds(toWorld.inverse().bounds(view_).intersected(whole));
-    constexpr float Steps = 16;
+    constexpr float Steps = 32;
     const auto down = [&](float at) { return std::floor(at * Steps) / Steps; };
     const auto up = [&](float at) { return std::ceil(at * Steps) / Steps; };
     const Rect held =

@@ -76,7 +76,7 @@ private:
 
     /// Fits the texture to a part that is drawn at `shrink` of its `texels` to a pixel, along the side where
     /// it is shrunk most: with mipmaps where it is drawn smaller, at full size where a shrunk picture is
-    /// drawn larger. One that is loaded is loaded again; one that is not yet loaded is only planned so.
+    /// drawn larger. It is only planned so: one that is loaded is loaded again as the frame is sent.
     /// Returns whether that changed anything.
     bool fitDrawing(float shrink);
 
