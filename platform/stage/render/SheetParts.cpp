@@ -42,9 +42,15 @@ bool holds(const Rect& outer, const Rect& inner) {
 
 } // namespace
 
+void SheetParts::keepRest(float least) {
+    if (!keepsRest()) {
+        parts_.push_back({.region = {{0, 0}, {1, 1}}, .least = least, .most = least, .rest = true});
+    }
+}
+
 bool SheetParts::take(const Rect& region, float shrink) {
     for (Part& part : parts_) {
-        if (holds(part.region, region)) {
+        if (!part.rest && holds(part.region, region)) {
             const bool changed = deepestLevelOf(shrink) > deepestLevelOf(part.most) ||
                                  largestLevelOf(shrink) < largestLevelOf(part.least);
             part.least = std::min(part.least, shrink);
@@ -52,10 +58,16 @@ bool SheetParts::take(const Rect& region, float shrink) {
             return changed;
         }
     }
+    const auto rest = std::ranges::find_if(parts_, &Part::rest);
+    if (rest != parts_.end() && largestLevelOf(shrink) >= largestLevelOf(rest->least)) {
+        const bool deeper = deepestLevelOf(shrink) > deepestLevelOf(rest->most);
+        rest->most = std::max(rest->most, shrink);
+        return deeper;
+    }
     // A frame of the sheet, or a region that holds others: those go into it.
     Part taken{.region = region, .least = shrink, .most = shrink};
     std::erase_if(parts_, [&](const Part& part) {
-        if (!holds(region, part.region)) {
+        if (part.rest || !holds(region, part.region)) {
             return false;
         }
         taken.least = std::min(taken.least, part.least);
@@ -202,10 +214,15 @@ SheetParts::Move SheetParts::moveFor(Vec2 low, Vec2 high) const {
     const Rect drawn = Rect::between(low, high);
     const Part* found = nullptr;
     for (const Part& part : parts_) {
-        if (holds(part.region, drawn) && (found == nullptr || part.depth > found->depth ||
-                                          (part.depth == found->depth && part.halvings < found->halvings))) {
+        if (!part.rest && holds(part.region, drawn) &&
+            (found == nullptr || part.depth > found->depth ||
+             (part.depth == found->depth && part.halvings < found->halvings))) {
             found = &part;
         }
+    }
+    if (found == nullptr) {
+        const auto rest = std::ranges::find_if(parts_, &Part::rest);
+        found = rest != parts_.end() ? &*rest : nullptr;
     }
     // A picture held only as far as it is shown: what lies outside is outside the window too.
     const auto overlap = [&](const Part& part) {

@@ -3,6 +3,7 @@
 #include "platform/stage/base/Geometry.hpp"
 #include "platform/stage/render/Image.hpp"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,11 @@ public:
     /// whole pixels to a pixel on the screen. Returns whether the plan changed: false where a part already
     /// holds it.
     bool take(const Rect& region, float shrink);
+
+    /// Holds the rest of the sheet too, from the level that a drawing at `least` of its whole pixels samples,
+    /// so that a frame drawn for the first time needs no other layout unless it is drawn larger.
+    void keepRest(float least);
+    bool keepsRest() const { return std::ranges::any_of(parts_, &Part::rest); }
 
     bool empty() const { return parts_.empty(); }
     void clear() { parts_.clear(); }
@@ -66,6 +72,7 @@ private:
         int height = 0;
         int toX = 0; ///< In the laid-out picture.
         int toY = 0;
+        bool rest = false; ///< The whole sheet, for what no other part holds.
     };
 
     std::vector<Part> parts_;

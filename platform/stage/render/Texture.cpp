@@ -179,13 +179,23 @@ void Texture::fitPart(const Rect& region, float shrink) {
     }
     // A screen that keeps showing frames it had not shown costs a decoding each time: past a few, the
     // sheet is kept whole until the next screen.
+    // First the rest of the sheet is held too, at the size that the screen shows, which most frames need;
+    // then the whole sheet.
     constexpr int MostReplans = 3;
     if (++replans_ > MostReplans) {
-        packsParts_ = false;
+        if (parts_.keepsRest()) {
+            packsParts_ = false;
+        } else {
+            parts_.keepRest(std::max(static_cast<float>(1 << halvingsForScreen(extent_)), 2.0f));
+            replans_ = 0;
+        }
     }
     log(LogLevel::Debug, StageTag,
         format("A picture of %dx%d is loaded again, for a part not drawn before%s", extent_.width,
-               extent_.height, packsParts_ ? "" : ", whole"));
+               extent_.height,
+               !packsParts_         ? ", whole"
+               : parts_.keepsRest() ? ", with the rest"
+                                    : ""));
     stale_ = true;
 }
 

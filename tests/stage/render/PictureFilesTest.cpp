@@ -338,6 +338,37 @@ TEST_F(PictureFiles, ASheetHoldsOnlyTheFramesDrawnAndDrawsThemAsTheWholeSheetDid
     EXPECT_TRUE(sheet.isPacked());
 }
 
+// Past a few frames shown one after another, the sheet is held whole at the size that the screen shows,
+// beside the frames drawn larger, so that the next frames need no other upload.
+TEST_F(PictureFiles, ASheetThatKeepsShowingNewFramesIsHeldWithTheRestOfIt) {
+    const Image art = patterned({256, 256});
+    ASSERT_TRUE(art.savePng(assets.write("art/sheet.png", "")));
+    constexpr int Frames = 8;
+    const auto pixelsOf = [](int i) {
+        return Rect{{static_cast<float>(i % 4 * 60 + 8), static_cast<float>(i / 4 * 96 + 40)}, {40, 40}};
+    };
+    std::string frames;
+    for (int i = 0; i < Frames; ++i) {
+        const Rect pixels = pixelsOf(i);
+        frames += format("<key>%d</key><string>%g %g 40 40</string>", i, pixels.origin.x, pixels.origin.y);
+    }
+    writeSheet("art/sheet.plist", "sheet.png", frames);
+    Screen::current().setContentScale(2);
+    SpriteFrameCache::current().addSheet("art/sheet.plist");
+    Texture& whole = *make<Texture>(art);
+    const Texture& sheet = *TextureCache::current().load("art/sheet.png");
+    for (int i = 0; i < Frames; ++i) {
+        const Twins twins = addTwins(std::to_string(i), whole, pixelsOf(i),
+                                     {static_cast<float>(i % 4 * 55 + 30), i / 4 * 90.0f + 110});
+        // The first larger than its pixels, the next far smaller, and then as the screen shows them.
+        const float scale = i == 0 ? 1.7f : i == 1 ? 0.5f : 0.8f;
+        twins.part->setScale(scale);
+        twins.whole->setScale(scale);
+        EXPECT_EQ(differingHalves(), 0) << "with " << i + 1 << " frames";
+    }
+    EXPECT_TRUE(sheet.isPacked());
+}
+
 TEST_F(PictureFiles, APictureLargerThanTheWindowIsHeldAsFarAsItIsShown) {
     const Image art = patterned({1600, 480});
     ASSERT_TRUE(art.savePng(assets.write("background.png", "")));
