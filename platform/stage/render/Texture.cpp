@@ -177,11 +177,10 @@ void Texture::fitPart(const Rect& region, float shrink) {
     if (!packsParts_ || !parts_.take(region, shrink) || !handle_ || stale_ || !packed_) {
         return;
     }
-    // A screen that keeps showing frames it had not shown costs a decoding each time: past a few, the
-    // sheet is kept whole until the next screen.
-    // First the rest of the sheet is held too, at the size that the screen shows, which most frames need;
-    // then the whole sheet.
-    constexpr int MostReplans = 3;
+    // A screen that keeps showing frames it had not shown costs a decoding each time, of tens of milliseconds
+    // on the engine's thread: past the second, the rest of the sheet is held too, at the size that the screen
+    // shows, which most frames need; past two more, the whole sheet, until the next screen.
+    constexpr int MostReplans = 1;
     if (++replans_ > MostReplans) {
         if (parts_.keepsRest()) {
             packsParts_ = false;
