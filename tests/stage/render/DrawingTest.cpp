@@ -343,6 +343,54 @@ TEST_F(Drawing, FramesDrawnStraightIntoAWindowThatKeepsItsPixelsEqualWholeOnes) 
     }
 }
 
+// What changes beneath the opaque parts of the still layers above it neither is drawn nor needs presenting,
+// and shows again as they move away.
+TEST_F(Drawing, WhatMovesBeneathAnOpaquePanelAboveIsLeftOutOfTheChangedParts) {
+    Renderer& renderer = Renderer::current();
+    const auto frame = [&](Image* shot = nullptr) {
+        if (shot != nullptr) {
+            renderer.readNextFrame([shot](Image image) { *shot = std::move(image); });
+        }
+        return renderer.drawFrame(
+            {.extent = {480, 320}}, {{}, visibleSize()}, [&] { scene().visit(renderer, {}); }, true);
+    };
+    const auto matchesWhole = [&] {
+        Image partly;
+        frame(&partly);
+        renderer.redrawWhole();
+        Image whole;
+        frame(&whole);
+        return equalWithinRounding(partly, whole);
+    };
+    add(make<ColorLayer>(Color{0, 0, 120}));
+    auto* moving = addAt(Middle, make<Sprite>(quarters()));
+    auto* panel = addAt(Middle, make<Sprite>(plain(Green))); // From 160, 80 to 320, 240.
+    panel->setScale(4);
+    add(make<ColorLayer>(Black.withAlpha(100)));
+    frame();
+    for (int i = 1; i <= 8; ++i) {
+        moving->setPosition(Middle + Vec2{static_cast<float>(i), 0});
+        frame();
+    }
+
+    moving->setPosition(Middle + Vec2{20, 10});
+    EXPECT_FALSE(frame()) << "wholly beneath the panel";
+
+    moving->setPosition(Middle + Vec2{90, 0}); // From 310 to 350.
+    const Renderer::FrameChange change = frame();
+    ASSERT_EQ(change.areas.size(), 1U);
+    const Viewport& area = change.areas.front();
+    EXPECT_GE(area.x, 310) << "the part beneath the panel is left out";
+    EXPECT_LE(area.x, 320) << "the part beside it is not";
+    EXPECT_GE(area.x + area.extent.width, 350);
+    EXPECT_TRUE(matchesWhole()) << "partly beneath the panel";
+
+    moving->setPosition(Middle + Vec2{-10, 5});
+    frame();
+    panel->setPosition(Middle + Vec2{120, 0});
+    EXPECT_TRUE(matchesWhole()) << "uncovered as the panel moves away";
+}
+
 TEST_F(Drawing, ANineSliceKeepsItsBordersAndShrinksThemOnlyWhenTheyDoNotFit) {
     auto* panel = addAt(Middle, make<NineSlice>());
     panel->setContentSize({300, 120});
