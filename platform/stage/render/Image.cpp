@@ -181,6 +181,21 @@ public:
         return true;
     }
 
+    /// Only for a picture that is not interlaced: each row is final as it is read.
+    RowsDecoded readRowsInTurn(std::span<Color> row, int height, const RowTaker& take) {
+        if (passes_ != 1) {
+            return RowsDecoded::NotByRows;
+        }
+        if (setjmp(png_jmpbuf(png_)) != 0) {
+            return RowsDecoded::Damaged;
+        }
+        for (int y = 0; y < height; ++y) {
+            png_read_row(png_, reinterpret_cast<png_bytep>(row.data()), nullptr);
+            take(y, row);
+        }
+        return RowsDecoded::Whole;
+    }
+
 private:
     png_structp png_;
     png_infop info_;
@@ -190,35 +205,47 @@ private:
 
 } // namespace
 
+void halveRows(std::span<const Color> top, std::span<const Color> bottom, int width, std::span<Color> half) {
+    const int right = width > 1 ? 1 : 0;
+    const int halfWidth = std::max(width / 2, 1);
+    for (int x = 0; x < halfWidth; ++x) {
+        const auto mean = [&](std::uint8_t Color::* channel) {
+            const auto at = [&](std::span<const Color> row, int offset) {
+                return row[2 * x + offset].*channel;
+            };
+            return static_cast<std::uint8_t>(
+                (at(top, 0) + at(top, right) + at(bottom, 0) + at(bottom, right) + 2) / 4);
+        };
+        half[x] = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
+    }
+}
+
 Extent halveInPlace(std::span<Color> pixels, Extent extent) {
     const Extent half{std::max(extent.width / 2, 1), std::max(extent.height / 2, 1)};
-    const int right = extent.width > 1 ? 1 : 0;
-    const int down = extent.height > 1 ? extent.width : 0;
-    auto next = pixels.begin();
+    const int down = extent.height > 1 ? 1 : 0;
+    const auto row = [&](std::ptrdiff_t y) { return pixels.subspan(y * extent.width, extent.width); };
     for (std::ptrdiff_t y = 0; y < half.height; ++y) {
-        for (std::ptrdiff_t x = 0; x < half.width; ++x) {
-            const auto corner = pixels.begin() + 2 * (y * extent.width + x);
-            const auto mean = [&](std::uint8_t Color::* channel) {
-                const auto at = [&](int offset) { return corner[offset].*channel; };
-                return static_cast<std::uint8_t>((at(0) + at(right) + at(down) + at(down + right) + 2) / 4);
-            };
-            *next++ = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
-        }
+        halveRows(row(2 * y), row(2 * y + down), extent.width, pixels.subspan(y * half.width, half.width));
     }
     return half;
+}
+
+bool premultiplyInPlace(std::span<Color> pixels) {
+    bool opaque = true;
+    for (Color& pixel : pixels) {
+        if (pixel.a != Opaque) {
+            opaque = false;
+            pixel = pixel * Color{pixel.a, pixel.a, pixel.a};
+        }
+    }
+    return opaque;
 }
 
 bool Image::premultiply() {
     if (std::exchange(premultiplied_, true)) {
         return opaque_;
     }
-    opaque_ = true;
-    for (Color& pixel : pixels_) {
-        if (pixel.a != Opaque) {
-            opaque_ = false;
-            pixel = pixel * Color{pixel.a, pixel.a, pixel.a};
-        }
-    }
+    opaque_ = premultiplyInPlace(pixels_);
     return opaque_;
 }
 
@@ -267,6 +294,22 @@ std::optional<Image> Image::decode(std::string_view bytes) {
         image.opaque_ = true;
     }
     return image;
+}
+
+RowsDecoded Image::decodeRows(std::string_view bytes, Extent extent, const RowTaker& take) {
+    if (!bytes.starts_with(PngSignature)) {
+        return RowsDecoded::NotByRows;
+    }
+    PngReader reader(bytes);
+    const auto declared = reader.readHeader();
+    if (!declared) {
+        return RowsDecoded::Damaged;
+    }
+    if (declared != extent) {
+        return RowsDecoded::NotByRows;
+    }
+    std::vector<Color> row(static_cast<std::size_t>(extent.width));
+    return reader.readRowsInTurn(row, extent.height, take);
 }
 
 std::optional<Extent> Image::measure(const std::filesystem::path& file) {

@@ -4,6 +4,7 @@
 #include "platform/stage/base/Geometry.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -25,6 +26,22 @@ struct Extent {
 /// is the mean of four, and gives its extent.
 Extent halveInPlace(std::span<Color> pixels, Extent extent);
 
+/// Writes into `half` the row that `top` and `bottom`, of `width`, make at half the size, as `halveInPlace`
+/// does; `half` may overlap `top` from its start.
+void halveRows(std::span<const Color> top, std::span<const Color> bottom, int width, std::span<Color> half);
+
+/// As `Image::premultiply` does, for pixels held elsewhere. Returns whether all are opaque.
+bool premultiplyInPlace(std::span<Color> pixels);
+
+/// Takes each row of a picture decoded a row at a time, from the top.
+using RowTaker = std::function<void(int y, std::span<Color> row)>;
+
+enum class RowsDecoded {
+    Whole,
+    Damaged,
+    NotByRows, ///< Not a PNG that gives its rows in turn, or not of the extent asked.
+};
+
 /// Pixels in memory, row by row from the top, with alpha not premultiplied until `premultiply`.
 class Image {
 public:
@@ -33,6 +50,9 @@ public:
 
     /// Takes the bytes of a PNG or JPEG file. Nothing when they are neither, or damaged.
     static std::optional<Image> decode(std::string_view bytes);
+
+    /// Decodes a PNG file's bytes a row at a time, so that only a row is held, for a picture of `extent`.
+    static RowsDecoded decodeRows(std::string_view bytes, Extent extent, const RowTaker& take);
 
     /// The size that a PNG or JPEG file declares. Reads only its header.
     static std::optional<Extent> measure(const std::filesystem::path& file);

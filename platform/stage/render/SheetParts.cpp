@@ -186,9 +186,18 @@ int SheetParts::deepestSource() const {
     return deepest;
 }
 
-// Below its depth, a part is only near where it was, for a drawing smaller than was ever seen.
 void SheetParts::copy(std::span<const Color> sheet, Extent sheetLevel, int level,
                       std::span<Image> laid) const {
+    for (int y = 0; y < sheetLevel.height; ++y) {
+        copyRow(sheet.subspan(static_cast<std::size_t>(y) * sheetLevel.width,
+                              static_cast<std::size_t>(sheetLevel.width)),
+                sheetLevel, level, y, laid);
+    }
+}
+
+// Below its depth, a part is only near where it was, for a drawing smaller than was ever seen.
+void SheetParts::copyRow(std::span<const Color> row, Extent sheetLevel, int level, int y,
+                         std::span<Image> laid) const {
     for (const Part& part : parts_) {
         const int into = level - part.halvings;
         if (into < 0 || into >= std::ssize(laid)) {
@@ -200,11 +209,13 @@ void SheetParts::copy(std::span<const Color> sheet, Extent sheetLevel, int level
         const int height = std::min(std::max(part.height / step, 1), out.height() - part.toY / step);
         const int fromX = floorTo(part.fromX, step) / step;
         const int fromY = floorTo(part.fromY, step) / step;
-        for (int y = 0; y < height; ++y) {
-            const int row = std::clamp(fromY + y, 0, sheetLevel.height - 1) * sheetLevel.width;
-            Color* to = &out.at(part.toX / step, part.toY / step + y);
+        // The rows of the part that this row of the sheet gives: beyond the sheet's edge, its edge row.
+        const int first = std::max(y == 0 ? 0 : y - fromY, 0);
+        const int last = std::min(y == sheetLevel.height - 1 ? height - 1 : y - fromY, height - 1);
+        for (int at = first; at <= last; ++at) {
+            Color* to = &out.at(part.toX / step, part.toY / step + at);
             for (int x = 0; x < width; ++x) {
-                to[x] = sheet[static_cast<std::size_t>(row + std::clamp(fromX + x, 0, sheetLevel.width - 1))];
+                to[x] = row[static_cast<std::size_t>(std::clamp(fromX + x, 0, sheetLevel.width - 1))];
             }
         }
     }

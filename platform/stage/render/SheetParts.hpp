@@ -45,6 +45,9 @@ public:
     /// Copies what the parts take from `level` of the sheet, of extent `sheetLevel`, into the laid-out
     /// levels, as though the sheet's edge went on beyond it.
     void copy(std::span<const Color> sheet, Extent sheetLevel, int level, std::span<Image> laid) const;
+    /// The same, for row `y` of that level alone.
+    void copyRow(std::span<const Color> row, Extent sheetLevel, int level, int y,
+                 std::span<Image> laid) const;
 
     /// Where a point of the sheet lies in the laid-out picture, for a quadrilateral whose points span
     /// `low` to `high`: all in fractions. Where no part holds them, the point is given unchanged.

@@ -76,6 +76,11 @@ bool Texture::load() {
         return isLoaded();
     }
     std::optional<Image> image = ahead_.valid() ? ahead_.get() : std::nullopt;
+    if (!image && rows_) {
+        if (const auto loaded = loadByRows()) {
+            return *loaded;
+        }
+    }
     if (!image) {
         image = source_();
     }
@@ -91,13 +96,7 @@ bool Texture::load() {
         image->halve();
     }
 
-    ++version_;
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    handle_ = {name, [](GLuint dead) { glDeleteTextures(1, &dead); }};
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    makeHandle();
 
     // One level at a time: a mix of two is softer, and twice the work for a software rasteriser.
     uploaded_ = image->extent();
@@ -114,6 +113,118 @@ bool Texture::load() {
     upload(image->pixels(), image->extent(), 0);
     if (mipmapped) {
         uploadMipmaps(std::move(*image));
+    }
+    return true;
+}
+
+void Texture::makeHandle() {
+    ++version_;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    handle_ = {name, [](GLuint dead) { glDeleteTextures(1, &dead); }};
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// As the whole picture would be uploaded, but each row is premultiplied, halved into the levels below it
+// and copied to where it is uploaded as it is decoded: so only two rows of each level are held, besides the
+// laid-out parts, where the whole sheet and its levels took up to 20 MB.
+std::optional<bool> Texture::loadByRows() {
+    if (!fitsTheDevice(extent_)) {
+        source_ = nullptr;
+        return false;
+    }
+    const int halvings = shrinksForScreen_ ? halvingsForScreen(extent_) : 0;
+    std::vector<Extent> levels{extent_};
+    const auto below = [](Extent level) {
+        return Extent{std::max(level.width / 2, 1), std::max(level.height / 2, 1)};
+    };
+    for (int i = 0; i < halvings; ++i) {
+        levels.push_back(below(levels.back()));
+    }
+    const Extent texels = levels.back();
+    const bool mipmapped = wantsMipmaps_ && canHaveMipmaps(texels);
+    const bool packed =
+        packsParts_ && !parts_.empty() &&
+        parts_.lay(texels, static_cast<float>(extent_.width) / static_cast<float>(texels.width), mipmapped) &&
+        canHaveMipmaps(parts_.extent());
+    if (packed) {
+        for (int i = 0; i < parts_.deepestSource(); ++i) {
+            levels.push_back(below(levels.back()));
+        }
+    } else {
+        while (mipmapped && levels.back() != Extent{1, 1}) {
+            levels.push_back(below(levels.back()));
+        }
+    }
+    std::vector<Image> laid;
+    if (packed) {
+        laid = parts_.levels();
+    } else {
+        makeHandle();
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        for (std::size_t level = static_cast<std::size_t>(halvings); level < levels.size(); ++level) {
+            glTexImage2D(GL_TEXTURE_2D, static_cast<int>(level) - halvings, GL_RGBA, levels[level].width,
+                         levels[level].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
+    }
+    // For each level: the even row that waits for the odd one below it, and the row made of the two.
+    std::vector<std::vector<Color>> waiting(levels.size());
+    std::vector<std::vector<Color>> made(levels.size());
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        waiting[level].resize(static_cast<std::size_t>(levels[level].width));
+        made[level].resize(static_cast<std::size_t>(levels[level].width));
+    }
+    bool opaque = true;
+    const std::function<void(std::size_t, int, std::span<Color>)> take = [&](std::size_t level, int y,
+                                                                             std::span<Color> row) {
+        if (level >= static_cast<std::size_t>(halvings)) {
+            const int into = static_cast<int>(level) - halvings;
+            if (packed) {
+                parts_.copyRow(row, levels[level], into, y, laid);
+            } else {
+                glTexSubImage2D(GL_TEXTURE_2D, into, 0, y, levels[level].width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                                row.data());
+            }
+        }
+        if (level + 1 == levels.size()) {
+            return;
+        }
+        const int height = levels[level].height;
+        if (height == 1 || y % 2 == 1) {
+            halveRows(height == 1 ? row : std::span<const Color>(waiting[level]), row, levels[level].width,
+                      made[level + 1]);
+            take(level + 1, y / 2, made[level + 1]);
+        } else if (y + 1 < height) {
+            std::ranges::copy(row, waiting[level].begin());
+        }
+    };
+    const RowsDecoded decoded = rows_([&](int y, std::span<Color> row) {
+        opaque = premultiplyInPlace(row) && opaque;
+        take(0, y, row);
+    });
+    if (decoded != RowsDecoded::Whole) {
+        handle_ = {};
+        if (decoded == RowsDecoded::NotByRows) {
+            rows_ = nullptr;
+            return std::nullopt;
+        }
+        source_ = nullptr;
+        return false;
+    }
+    opaque_ = opaque;
+    shrunk_ = halvings > 0;
+    uploaded_ = texels;
+    packed_ = packed;
+    if (packed) {
+        makeHandle();
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        for (std::size_t level = 0; level < (mipmapped ? laid.size() : 1); ++level) {
+            upload(laid[level].pixels(), laid[level].extent(), static_cast<int>(level));
+        }
     }
     return true;
 }

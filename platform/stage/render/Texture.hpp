@@ -17,6 +17,8 @@ public:
     /// Gives an image of the texture's extent, or of a half or a quarter of it for a screen that shows it no
     /// larger, or nothing, after which the texture shows nothing.
     using Source = std::function<std::optional<Image>()>;
+    /// Gives the rows of the texture's whole picture in turn, where it can.
+    using Rows = std::function<RowsDecoded(const RowTaker&)>;
 
     enum class Filter {
         Mipmapped, ///< For art, which is shown at many sizes: mipmaps once a part is drawn smaller than its
@@ -39,6 +41,10 @@ public:
     /// For a sheet of which a screen draws a few frames: only those are uploaded, each with the texels around
     /// it that the drawing samples. A frame that is drawn later has the sheet decoded again.
     void keepOnlyDrawnParts() { keepsDrawnParts_ = packsParts_ = true; }
+
+    /// Where the picture can be decoded a row at a time, it is uploaded as it is decoded, without holding it
+    /// whole.
+    void decodeByRows(Rows rows) { rows_ = std::move(rows); }
 
     /// Gives back the memory of the pixels until the texture is next drawn, and forgets what was drawn. Not
     /// for use while drawing.
@@ -67,6 +73,9 @@ private:
     /// False when there are no pixels to be had. One whose plan changed since it was loaded is loaded again.
     bool load();
     void uploadParts(Image sheet, bool mipmapped) const;
+    /// Nothing where the rows cannot be had: then the whole picture is.
+    std::optional<bool> loadByRows();
+    void makeHandle();
 
     /// Whether it is loaded as planned, or may be.
     bool canLoad() const { return (handle_ && !stale_) || source_; }
@@ -91,6 +100,7 @@ private:
 
     Extent extent_;
     Source source_;
+    Rows rows_;
     std::future<std::optional<Image>> ahead_;
     Filter filter_;
     GpuHandle handle_;

@@ -247,6 +247,16 @@ TEST_F(PictureFiles, EveryKindOfPngLooksAsThePictureLibraryDecodedIt) {
             }
         }
         EXPECT_EQ(differing, 0) << kind.name;
+
+        // A sheet decoded again is read a row at a time, which an interlaced file cannot give.
+        Image rows(image->extent());
+        const RowsDecoded read =
+            Image::decodeRows(FileSystem::current().readText("kind.png"), image->extent(),
+                              [&](int y, std::span<Color> row) { std::ranges::copy(row, &rows.at(0, y)); });
+        EXPECT_EQ(read, kind.interlaced ? RowsDecoded::NotByRows : RowsDecoded::Whole) << kind.name;
+        if (!kind.interlaced) {
+            EXPECT_TRUE(std::ranges::equal(rows.pixels(), image->pixels())) << kind.name;
+        }
     }
 }
 
@@ -267,6 +277,9 @@ TEST_F(PictureFiles, ABadPictureIsReportedOnceByNameAndShowsNothing) {
     }
     EXPECT_FALSE(Image::decode(vast));
     EXPECT_FALSE(Image::decode(""));
+    const auto nothing = [](int, std::span<Color>) {};
+    EXPECT_EQ(Image::decodeRows(png.substr(0, png.size() - 20), Image::decode(png)->extent(), nothing),
+              RowsDecoded::Damaged);
 }
 
 TEST_F(PictureFiles, ABadSheetOrFrameIsReportedAndSparesTheRest) {
