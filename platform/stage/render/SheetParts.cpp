@@ -163,8 +163,8 @@ bool SheetParts::lay(Extent texels, float pixelsPerTexel, bool mipmapped) {
     return true;
 }
 
-std::vector<Image> SheetParts::levels() const {
-    std::vector<Image> levels;
+std::vector<Extent> SheetParts::levels() const {
+    std::vector<Extent> levels;
     for (Extent level = extent_;; level = {std::max(level.width / 2, 1), std::max(level.height / 2, 1)}) {
         levels.emplace_back(level);
         if (!mipmapped_ || level == Extent{1, 1}) {
@@ -186,37 +186,49 @@ int SheetParts::deepestSource() const {
     return deepest;
 }
 
-void SheetParts::copy(std::span<const Color> sheet, Extent sheetLevel, int level,
-                      std::span<Image> laid) const {
+void SheetParts::copy(std::span<const Color> sheet, Extent sheetLevel, int level, const Put& put) const {
     for (int y = 0; y < sheetLevel.height; ++y) {
         copyRow(sheet.subspan(static_cast<std::size_t>(y) * sheetLevel.width,
                               static_cast<std::size_t>(sheetLevel.width)),
-                sheetLevel, level, y, laid);
+                sheetLevel, level, y, put);
     }
 }
 
 // Below its depth, a part is only near where it was, for a drawing smaller than was ever seen.
 void SheetParts::copyRow(std::span<const Color> row, Extent sheetLevel, int level, int y,
-                         std::span<Image> laid) const {
+                         const Put& put) const {
+    const std::vector<Extent> laid = levels();
+    std::vector<Color> clamped;
     for (const Part& part : parts_) {
         const int into = level - part.halvings;
         if (into < 0 || into >= std::ssize(laid)) {
             continue;
         }
-        Image& out = laid[static_cast<std::size_t>(into)];
+        const Extent out = laid[static_cast<std::size_t>(into)];
         const int step = 1 << into;
-        const int width = std::min(std::max(part.width / step, 1), out.width() - part.toX / step);
-        const int height = std::min(std::max(part.height / step, 1), out.height() - part.toY / step);
+        const int width = std::min(std::max(part.width / step, 1), out.width - part.toX / step);
+        const int height = std::min(std::max(part.height / step, 1), out.height - part.toY / step);
         const int fromX = floorTo(part.fromX, step) / step;
         const int fromY = floorTo(part.fromY, step) / step;
         // The rows of the part that this row of the sheet gives: beyond the sheet's edge, its edge row.
         const int first = std::max(y == 0 ? 0 : y - fromY, 0);
         const int last = std::min(y == sheetLevel.height - 1 ? height - 1 : y - fromY, height - 1);
-        for (int at = first; at <= last; ++at) {
-            Color* to = &out.at(part.toX / step, part.toY / step + at);
+        if (first > last || width <= 0) {
+            continue;
+        }
+        std::span<const Color> run;
+        if (fromX >= 0 && fromX + width <= sheetLevel.width) {
+            run = row.subspan(static_cast<std::size_t>(fromX), static_cast<std::size_t>(width));
+        } else {
+            clamped.resize(static_cast<std::size_t>(width));
             for (int x = 0; x < width; ++x) {
-                to[x] = row[static_cast<std::size_t>(std::clamp(fromX + x, 0, sheetLevel.width - 1))];
+                clamped[static_cast<std::size_t>(x)] =
+                    row[static_cast<std::size_t>(std::clamp(fromX + x, 0, sheetLevel.width - 1))];
             }
+            run = clamped;
+        }
+        for (int at = first; at <= last; ++at) {
+            put(into, part.toX / step, part.toY / step + at, run);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/stage/render/Image.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -36,18 +37,20 @@ public:
     /// Of the laid-out picture.
     Extent extent() const { return extent_; }
 
-    /// The levels of the laid-out picture, from the largest, each half the one before.
-    std::vector<Image> levels() const;
+    /// The extents of the levels of the laid-out picture, from the largest, each half the one before.
+    std::vector<Extent> levels() const;
 
     /// The smallest level of the sheet that some part is copied from.
     int deepestSource() const;
 
-    /// Copies what the parts take from `level` of the sheet, of extent `sheetLevel`, into the laid-out
-    /// levels, as though the sheet's edge went on beyond it.
-    void copy(std::span<const Color> sheet, Extent sheetLevel, int level, std::span<Image> laid) const;
+    /// Takes a run of pixels for a level of the laid-out picture, from `x`, `y` of it to the right.
+    using Put = std::function<void(int level, int x, int y, std::span<const Color> pixels)>;
+
+    /// Gives what the parts take from `level` of the sheet, of extent `sheetLevel`, to the laid-out levels,
+    /// as though the sheet's edge went on beyond it.
+    void copy(std::span<const Color> sheet, Extent sheetLevel, int level, const Put& put) const;
     /// The same, for row `y` of that level alone.
-    void copyRow(std::span<const Color> row, Extent sheetLevel, int level, int y,
-                 std::span<Image> laid) const;
+    void copyRow(std::span<const Color> row, Extent sheetLevel, int level, int y, const Put& put) const;
 
     /// Where a point of the sheet lies in the laid-out picture, for a quadrilateral whose points span
     /// `low` to `high`: all in fractions. Where no part holds them, the point is given unchanged.

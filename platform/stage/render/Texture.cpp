@@ -15,6 +15,25 @@ void upload(std::span<const Color> pixels, Extent extent, int level) {
                  pixels.data());
 }
 
+/// Gives a run of pixels to a level of the bound texture.
+void put(int level, int x, int y, std::span<const Color> pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, x, y, static_cast<int>(pixels.size()), 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
+}
+
+/// Levels of the bound texture, clear until what is put into them: without holding one whole.
+void makeLevels(std::span<const Extent> levels) {
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const Extent extent = levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<int>(level), GL_RGBA, extent.width, extent.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        const std::vector<Color> clear(static_cast<std::size_t>(extent.width));
+        for (int y = 0; y < extent.height; ++y) {
+            put(static_cast<int>(level), 0, y, clear);
+        }
+    }
+}
+
 /// A software driver takes longer to make them itself.
 void uploadMipmaps(Image image) {
     Extent extent = image.extent();
@@ -107,7 +126,7 @@ bool Texture::load() {
                          mipmapped) &&
               canHaveMipmaps(parts_.extent());
     if (packed_) {
-        uploadParts(std::move(*image), mipmapped);
+        uploadParts(std::move(*image));
         return true;
     }
     upload(image->pixels(), image->extent(), 0);
@@ -128,8 +147,8 @@ void Texture::makeHandle() {
 }
 
 // As the whole picture would be uploaded, but each row is premultiplied, halved into the levels below it
-// and copied to where it is uploaded as it is decoded: so only two rows of each level are held, besides the
-// laid-out parts, where the whole sheet and its levels took up to 20 MB.
+// and put where it is uploaded as it is decoded: so only two rows of each level are held, where the whole
+// sheet and its laid-out levels took up to 20 MB.
 std::optional<bool> Texture::loadByRows() {
     if (!fitsTheDevice(extent_)) {
         source_ = nullptr;
@@ -158,18 +177,9 @@ std::optional<bool> Texture::loadByRows() {
             levels.push_back(below(levels.back()));
         }
     }
-    std::vector<Image> laid;
-    if (packed) {
-        laid = parts_.levels();
-    } else {
-        makeHandle();
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-        for (std::size_t level = static_cast<std::size_t>(halvings); level < levels.size(); ++level) {
-            glTexImage2D(GL_TEXTURE_2D, static_cast<int>(level) - halvings, GL_RGBA, levels[level].width,
-                         levels[level].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        }
-    }
+    makeHandle();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    makeLevels(packed ? parts_.levels() : std::span<const Extent>(levels).subspan(halvings));
     // For each level: the even row that waits for the odd one below it, and the row made of the two.
     std::vector<std::vector<Color>> waiting(levels.size());
     std::vector<std::vector<Color>> made(levels.size());
@@ -183,10 +193,9 @@ std::optional<bool> Texture::loadByRows() {
         if (level >= static_cast<std::size_t>(halvings)) {
             const int into = static_cast<int>(level) - halvings;
             if (packed) {
-                parts_.copyRow(row, levels[level], into, y, laid);
+                parts_.copyRow(row, levels[level], into, y, put);
             } else {
-                glTexSubImage2D(GL_TEXTURE_2D, into, 0, y, levels[level].width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                                row.data());
+                put(into, 0, y, row);
             }
         }
         if (level + 1 == levels.size()) {
@@ -218,30 +227,19 @@ std::optional<bool> Texture::loadByRows() {
     shrunk_ = halvings > 0;
     uploaded_ = texels;
     packed_ = packed;
-    if (packed) {
-        makeHandle();
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-        for (std::size_t level = 0; level < (mipmapped ? laid.size() : 1); ++level) {
-            upload(laid[level].pixels(), laid[level].extent(), static_cast<int>(level));
-        }
-    }
     return true;
 }
 
 // Each level of the parts is copied from the level of the sheet that it stands for, the sheet halved in place
 // as the copying goes down its levels.
-void Texture::uploadParts(Image sheet, bool mipmapped) const {
-    std::vector<Image> laid = parts_.levels();
+void Texture::uploadParts(Image sheet) const {
+    makeLevels(parts_.levels());
     Extent sheetLevel = sheet.extent();
     for (int level = 0; level <= parts_.deepestSource(); ++level) {
         if (level > 0) {
             sheetLevel = halveInPlace(sheet.pixels(), sheetLevel);
         }
-        parts_.copy(sheet.pixels(), sheetLevel, level, laid);
-    }
-    for (std::size_t level = 0; level < (mipmapped ? laid.size() : 1); ++level) {
-        upload(laid[level].pixels(), laid[level].extent(), static_cast<int>(level));
+        parts_.copy(sheet.pixels(), sheetLevel, level, put);
     }
 }
 

@@ -72,7 +72,7 @@ private:
 
     /// False when there are no pixels to be had. One whose plan changed since it was loaded is loaded again.
     bool load();
-    void uploadParts(Image sheet, bool mipmapped) const;
+    void uploadParts(Image sheet) const;
     /// Nothing where the rows cannot be had: then the whole picture is.
     std::optional<bool> loadByRows();
     void makeHandle();

@@ -57,15 +57,17 @@ Texture* TextureCache::load(std::string_view file, Decoding decoding) {
         texture = byPath_[path] = make<Texture>(*extent, [path] { return decodeFile(path); });
         texture->shrinkForScreen();
         texture->keepOnlyDrawnParts();
-        texture->decodeByRows([path, extent = *extent](const RowTaker& take) {
-            const auto bytes = FileSystem::current().read(path);
-            const RowsDecoded decoded =
-                bytes ? Image::decodeRows(*bytes, extent, take) : RowsDecoded::NotByRows;
-            if (decoded == RowsDecoded::Damaged) {
-                reportAsset(path, "is damaged");
-            }
-            return decoded;
-        });
+        if (path.ends_with(".png")) {
+            texture->decodeByRows([path, extent = *extent](const RowTaker& take) {
+                const auto bytes = FileSystem::current().read(path);
+                const RowsDecoded decoded =
+                    bytes ? Image::decodeRows(*bytes, extent, take) : RowsDecoded::NotByRows;
+                if (decoded == RowsDecoded::Damaged) {
+                    reportAsset(path, "is damaged");
+                }
+                return decoded;
+            });
+        }
     }
     if (decoding == Decoding::Ahead) {
         decodeAhead(*texture, path);
