@@ -121,10 +121,7 @@ bool Texture::load() {
     uploaded_ = image->extent();
     const bool mipmapped = wantsMipmaps_ && canHaveMipmaps(image->extent());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    packed_ = packsParts_ && !parts_.empty() &&
-              parts_.lay(uploaded_, static_cast<float>(extent_.width) / static_cast<float>(uploaded_.width),
-                         mipmapped) &&
-              canHaveMipmaps(parts_.extent());
+    packed_ = layParts(uploaded_, mipmapped);
     if (packed_) {
         uploadParts(std::move(*image));
         return true;
@@ -134,6 +131,13 @@ bool Texture::load() {
         uploadMipmaps(std::move(*image));
     }
     return true;
+}
+
+bool Texture::layParts(Extent texels, bool mipmapped) {
+    return packsParts_ && !parts_.empty() &&
+           parts_.lay(texels, static_cast<float>(extent_.width) / static_cast<float>(texels.width),
+                      mipmapped) &&
+           canHaveMipmaps(parts_.extent());
 }
 
 void Texture::makeHandle() {
@@ -164,10 +168,7 @@ std::optional<bool> Texture::loadByRows() {
     }
     const Extent texels = levels.back();
     const bool mipmapped = wantsMipmaps_ && canHaveMipmaps(texels);
-    const bool packed =
-        packsParts_ && !parts_.empty() &&
-        parts_.lay(texels, static_cast<float>(extent_.width) / static_cast<float>(texels.width), mipmapped) &&
-        canHaveMipmaps(parts_.extent());
+    const bool packed = layParts(texels, mipmapped);
     if (packed) {
         for (int i = 0; i < parts_.deepestSource(); ++i) {
             levels.push_back(below(levels.back()));

@@ -76,6 +76,8 @@ private:
     /// Nothing where the rows cannot be had: then the whole picture is.
     std::optional<bool> loadByRows();
     void makeHandle();
+    /// Whether only the drawn parts are uploaded, at `texels` for the largest level: lays them out if so.
+    bool layParts(Extent texels, bool mipmapped);
 
     /// Whether it is loaded as planned, or may be.
     bool canLoad() const { return (handle_ && !stale_) || source_; }
