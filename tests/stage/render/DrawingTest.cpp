@@ -68,6 +68,33 @@ protected:
         });
     }
 
+    /// One change made on the last of a few frames in which a sprite moves.
+    struct Step {
+        const char* what;
+        std::function<void()> lastFrame;
+        bool windowKeeps = true;
+    };
+
+    /// For each step: moves `moving` a point a frame for a few frames, makes the step's change, and expects
+    /// the next frame, drawn in parts, to equal the same frame drawn whole, within rounding.
+    static void expectPartsLikeWhole(Node& moving, std::span<const Step> steps,
+                                     const std::function<Image(bool windowKeeps)>& frame) {
+        constexpr int Frames = 8;
+        float place = 0;
+        for (const Step& step : steps) {
+            for (int i = 0; i < Frames; ++i) {
+                moving.setPosition(Middle + Vec2{place += 1, 0});
+                frame(true);
+            }
+            moving.setPosition(Middle + Vec2{place += 1, 0});
+            step.lastFrame();
+            const Image partly = frame(step.windowKeeps);
+            Renderer::current().redrawWhole();
+            const Image whole = frame(true);
+            EXPECT_TRUE(equalWithinRounding(partly, whole)) << step.what;
+        }
+    }
+
     /// The places are offsets from the middle of the screen.
     void expectColors(Samples samples, std::source_location where = std::source_location::current()) {
         const Image shot = screenshot();
@@ -243,30 +270,13 @@ TEST_F(Drawing, LayersKeptAboveWhatMovesBlendBackAsTheyWouldOneByOne) {
     panel->setScale(2);
     screenshot();
 
-    struct Case {
-        const char* what;
-        std::function<void()> lastFrame;
-    };
-    const Case cases[] = {
+    const Step steps[] = {
         {"only what lies beneath moves", [] {}},
         {"a dimming layer above changes", [&] { dim->setColor(Black.withAlpha(160)); }},
         {"an additive layer above moves", [&] { glow->setPosition(Middle + Vec2{8, 4}); }},
         {"the shape of a clip above moves", [&] { shape->setPosition({12, 6}); }},
     };
-    constexpr int Frames = 8;
-    float place = 0;
-    for (const Case& step : cases) {
-        for (int frame = 0; frame < Frames; ++frame) {
-            moving->setPosition(Middle + Vec2{place += 1, 0});
-            screenshot();
-        }
-        moving->setPosition(Middle + Vec2{place += 1, 0});
-        step.lastFrame();
-        const Image partly = screenshot();
-        Renderer::current().redrawWhole();
-        const Image whole = screenshot();
-        EXPECT_TRUE(equalWithinRounding(partly, whole)) << step.what;
-    }
+    expectPartsLikeWhole(*moving, steps, [&](bool) { return screenshot(); });
 }
 
 // Where the window keeps what it was shown, a frame gives the parts of the window to present, and only them.
@@ -316,31 +326,13 @@ TEST_F(Drawing, FramesDrawnStraightIntoAWindowThatKeepsItsPixelsEqualWholeOnes) 
     addAt(Middle, make<Sprite>(plain(White.withAlpha(100))))->setScale(3);
     frame();
 
-    struct Case {
-        const char* what;
-        std::function<void()> lastFrame;
-        bool windowKeeps = true;
-    };
-    const Case cases[] = {
+    const Step steps[] = {
         {"only a sprite moves", [] {}},
         {"a shape clip moves", [&] { shape->setPosition({6, 3}); }},
         {"a sprite beside the clip moves on", [] {}},
         {"the window stops keeping its pixels", [] {}, false},
     };
-    constexpr int Frames = 8;
-    float place = 0;
-    for (const Case& step : cases) {
-        for (int i = 0; i < Frames; ++i) {
-            moving->setPosition(Middle + Vec2{place += 1, 0});
-            frame();
-        }
-        moving->setPosition(Middle + Vec2{place += 1, 0});
-        step.lastFrame();
-        const Image partly = frame(step.windowKeeps);
-        renderer.redrawWhole();
-        const Image whole = frame();
-        EXPECT_TRUE(equalWithinRounding(partly, whole)) << step.what;
-    }
+    expectPartsLikeWhole(*moving, steps, frame);
 }
 
 // What changes beneath the opaque parts of the still layers above it neither is drawn nor needs presenting,
