@@ -44,25 +44,26 @@ bool holds(const Rect& outer, const Rect& inner) {
 
 void SheetParts::keepRest(float least) {
     if (!keepsRest()) {
-        parts_.push_back({.region = {{0, 0}, {1, 1}}, .least = least, .most = least, .rest = true});
+        parts_.push_back({.region = {{0, 0}, {1, 1}}, .least = least, .most = Most, .rest = true});
     }
 }
 
-bool SheetParts::take(const Rect& region, float shrink) {
+SheetParts::Change SheetParts::take(const Rect& region, float shrink) {
     for (Part& part : parts_) {
         if (!part.rest && holds(part.region, region)) {
-            const bool changed = deepestLevelOf(shrink) > deepestLevelOf(part.most) ||
-                                 largestLevelOf(shrink) < largestLevelOf(part.least);
-            part.least = std::min(part.least, shrink);
-            part.most = std::max(part.most, shrink);
-            return changed;
+            const bool smaller = deepestLevelOf(shrink) > deepestLevelOf(part.most);
+            const bool larger = largestLevelOf(shrink) < largestLevelOf(part.least);
+            // One seen at a second size is most likely moving, and would be laid out again at each level it
+            // passes: once it shrank it holds every level below, and once it grew, every level from the
+            // sheet's largest.
+            part.least = larger ? Least : std::min(part.least, shrink);
+            part.most = smaller ? Most : std::max(part.most, shrink);
+            return smaller || larger ? Change::Size : Change::None;
         }
     }
     const auto rest = std::ranges::find_if(parts_, &Part::rest);
     if (rest != parts_.end() && largestLevelOf(shrink) >= largestLevelOf(rest->least)) {
-        const bool deeper = deepestLevelOf(shrink) > deepestLevelOf(rest->most);
-        rest->most = std::max(rest->most, shrink);
-        return deeper;
+        return Change::None;
     }
     // A frame of the sheet, or a region that holds others: those go into it.
     Part taken{.region = region, .least = shrink, .most = shrink};
@@ -75,7 +76,7 @@ bool SheetParts::take(const Rect& region, float shrink) {
         return true;
     });
     parts_.push_back(taken);
-    return true;
+    return Change::Frame;
 }
 
 bool SheetParts::lay(Extent texels, float pixelsPerTexel, bool mipmapped) {

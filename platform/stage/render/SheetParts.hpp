@@ -16,13 +16,20 @@ namespace stage {
 /// smaller picture gives the very texels that the same level of the whole sheet gave.
 class SheetParts {
 public:
+    /// How a drawing changed the plan.
+    enum class Change {
+        None,  ///< A part already holds it at that size.
+        Size,  ///< A part holds it, but at other levels: twice at most for each part.
+        Frame, ///< Nothing held it: a frame not drawn before.
+    };
+
     /// Takes in a region, in fractions of the sheet with y down, that is drawn at `shrink` of the sheet's
-    /// whole pixels to a pixel on the screen. Returns whether the plan changed: false where a part already
-    /// holds it.
-    bool take(const Rect& region, float shrink);
+    /// whole pixels to a pixel on the screen.
+    Change take(const Rect& region, float shrink);
 
     /// Holds the rest of the sheet too, from the level that a drawing at `least` of its whole pixels samples,
-    /// so that a frame drawn for the first time needs no other layout unless it is drawn larger.
+    /// and every level below, so that a frame drawn for the first time needs no other layout unless it is
+    /// drawn larger.
     void keepRest(float least);
     bool keepsRest() const { return std::ranges::any_of(parts_, &Part::rest); }
 

@@ -284,14 +284,19 @@ bool Texture::fitDrawing(float shrink) {
 
 void Texture::fitPart(const Rect& region, float shrink) {
     // Whole, it holds every part already.
-    if (!packsParts_ || !parts_.take(region, shrink) || !handle_ || stale_ || !packed_) {
+    if (!packsParts_) {
+        return;
+    }
+    const SheetParts::Change change = parts_.take(region, shrink);
+    if (change == SheetParts::Change::None || !handle_ || stale_ || !packed_) {
         return;
     }
     // A screen that keeps showing frames it had not shown costs a decoding each time, of tens of milliseconds
     // on the engine's thread: past the second, the rest of the sheet is held too, at the size that the screen
-    // shows, which most frames need; past two more, the whole sheet, until the next screen.
+    // shows, which most frames need; past two more, the whole sheet, until the next screen. A frame drawn at
+    // another size counts for none: a part is laid out again for that twice at most.
     constexpr int MostReplans = 1;
-    if (++replans_ > MostReplans) {
+    if (change == SheetParts::Change::Frame && ++replans_ > MostReplans) {
         if (parts_.keepsRest()) {
             packsParts_ = false;
         } else {
@@ -300,8 +305,8 @@ void Texture::fitPart(const Rect& region, float shrink) {
         }
     }
     log(LogLevel::Debug, StageTag,
-        format("A picture of %dx%d is loaded again, for a part not drawn before%s", extent_.width,
-               extent_.height,
+        format("A picture of %dx%d is loaded again, for a part %s%s", extent_.width, extent_.height,
+               change == SheetParts::Change::Frame ? "not drawn before" : "drawn at another size",
                !packsParts_         ? ", whole"
                : parts_.keepsRest() ? ", with the rest"
                                     : ""));
