@@ -54,10 +54,9 @@ SheetParts::Change SheetParts::take(const Rect& region, float shrink) {
             const bool smaller = deepestLevelOf(shrink) > deepestLevelOf(part.most);
             const bool larger = largestLevelOf(shrink) < largestLevelOf(part.least);
             // One seen at a second size is most likely moving, and would be laid out again at each level it
-            // passes: once it shrank it holds every level below, and once it grew, every level from the
-            // sheet's largest.
+            // passes: once it shrank it holds every level below, and once it grew, every level.
             part.least = larger ? Least : std::min(part.least, shrink);
-            part.most = smaller ? Most : std::max(part.most, shrink);
+            part.most = smaller || larger ? Most : std::max(part.most, shrink);
             return smaller || larger ? Change::Size : Change::None;
         }
     }

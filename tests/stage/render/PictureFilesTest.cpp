@@ -382,6 +382,33 @@ TEST_F(PictureFiles, ASheetThatKeepsShowingNewFramesIsHeldWithTheRestOfIt) {
     EXPECT_TRUE(sheet.isPacked());
 }
 
+// A frame that grows from nothing, as a popup's does, and shrinks away would pass through every level of the
+// sheet: it is laid out again once as it grows, and once more as it outgrows the halved picture, and always
+// looks as the whole sheet did.
+TEST_F(PictureFiles, AFrameThatGrowsAndShrinksHasItsSheetDecodedAgainTwiceAtMost) {
+    const Image art = patterned({256, 256});
+    Screen::current().setContentScale(2);
+    int decoded = 0;
+    Texture& sheet = *make<Texture>(art.extent(), [&] {
+        ++decoded;
+        return std::optional(art);
+    });
+    sheet.shrinkForScreen();
+    sheet.keepOnlyDrawnParts();
+    const Rect pixels{{96, 64}, {64, 96}};
+    Sprite* part = add(make<Sprite>(make<SpriteFrame>(sheet, pixels)));
+    Sprite* whole = add(make<Sprite>(make<SpriteFrame>(*make<Texture>(art), pixels)));
+    part->setPosition({120, 160});
+    whole->setPosition({360, 160});
+    for (const float scale : {0.1f, 0.2f, 0.45f, 0.8f, 1.3f, 1.0f, 0.6f, 0.3f, 0.12f, 0.05f}) {
+        part->setScale(scale);
+        whole->setScale(scale);
+        EXPECT_EQ(differingHalves(), 0) << "at a scale of " << scale;
+        EXPECT_TRUE(sheet.isPacked());
+    }
+    EXPECT_EQ(decoded, 3);
+}
+
 TEST_F(PictureFiles, APictureLargerThanTheWindowIsHeldAsFarAsItIsShown) {
     const Image art = patterned({1600, 480});
     ASSERT_TRUE(art.savePng(assets.write("background.png", "")));
