@@ -88,14 +88,16 @@ bool Engine::launch() {
 void Engine::runFrame(float seconds, Output output) {
     if (wantsFrames()) {
         advance(seconds);
+        bool churned = false;
         if (output == Output::Drawn && parts_->scenes.runningScene() != nullptr) {
+            const int uploads = Texture::uploadsSoFar();
             draw();
             // Programs are built at their first draw, most of them in the first seconds: one built later
             // makes the compiler's tables again, in a few milliseconds, where keeping them costs megabytes.
-            parts_->renderer.releaseCompiler();
+            churned = parts_->renderer.releaseCompiler() || Texture::uploadsSoFar() != uploads;
         }
         releasePool();
-        returnFreeMemoryNowAndThen(seconds);
+        returnFreeMemoryNowAndThen(seconds, churned);
     }
     if (ending_) {
         enterBackground();
@@ -125,11 +127,13 @@ void Engine::advanceScenes(float seconds) {
 }
 
 // A shader that the driver compiles on its first use, or a picture's decoding, frees megabytes among blocks
-// that stay, and the allocator keeps those pages as they are until it is asked.
-void Engine::returnFreeMemoryNowAndThen(float seconds) {
+// that stay, and the allocator keeps those pages as they are until it is asked. A frame that uploads or
+// builds leaves up to 7 MB of them, and the next such frame, often a fraction of a second later as a screen
+// comes in, would add its own to them: so they are given back at once, in a millisecond or two.
+void Engine::returnFreeMemoryNowAndThen(float seconds, bool afterChurn) {
     constexpr float Interval = 1;
     sinceMemoryReturned_ += seconds;
-    if (sinceMemoryReturned_ >= Interval) {
+    if (afterChurn || sinceMemoryReturned_ >= Interval) {
         sinceMemoryReturned_ = 0;
         returnFreeMemory();
     }

@@ -78,7 +78,8 @@ private:
 
     void advance(float seconds);
     void advanceScenes(float seconds);
-    void returnFreeMemoryNowAndThen(float seconds);
+    /// At once after a frame that made new pictures or programs, else once a second.
+    void returnFreeMemoryNowAndThen(float seconds, bool afterChurn);
 
     Application& application_;
     std::unique_ptr<Parts> parts_;

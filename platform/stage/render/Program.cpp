@@ -83,10 +83,12 @@ bool Program::build() {
     return !failed_;
 }
 
-void Program::releaseCompiler() {
-    if (std::exchange(compilerHeld, false)) {
-        glReleaseShaderCompiler();
+bool Program::releaseCompiler() {
+    if (!std::exchange(compilerHeld, false)) {
+        return false;
     }
+    glReleaseShaderCompiler();
+    return true;
 }
 
 bool Program::use() {

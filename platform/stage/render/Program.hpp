@@ -37,8 +37,8 @@ public:
 
     /// Lets the driver drop what its compiler keeps from the first build on (some megabytes of tables of the
     /// language's built-in functions); the next build makes them again, in a few milliseconds. Needs the
-    /// context.
-    static void releaseCompiler();
+    /// context. Returns whether a program was built since the last call.
+    static bool releaseCompiler();
 
 private:
     friend class Renderer;

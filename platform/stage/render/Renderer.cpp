@@ -210,10 +210,8 @@ void Renderer::requireContext() {
     }
 }
 
-void Renderer::releaseCompiler() {
-    if (hasContext_) {
-        Program::releaseCompiler();
-    }
+bool Renderer::releaseCompiler() {
+    return hasContext_ && Program::releaseCompiler();
 }
 
 void Renderer::forgetContext() {

@@ -91,8 +91,9 @@ public:
     /// For whoever is about to call the graphics library.
     void requireContext();
 
-    /// Frees what the shader compiler keeps between builds, where there is a context.
-    void releaseCompiler();
+    /// Frees what the shader compiler keeps between builds, where there is a context. Returns whether a
+    /// program was built since the last call.
+    bool releaseCompiler();
 
     /// To be called as the context is destroyed. The next use opens another.
     void forgetContext();

@@ -10,6 +10,8 @@
 namespace stage {
 namespace {
 
+int uploads = 0; // Textures are drawn on the engine's thread alone.
+
 void upload(std::span<const Color> pixels, Extent extent, int level) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, extent.width, extent.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
@@ -140,7 +142,12 @@ bool Texture::layParts(Extent texels, bool mipmapped) {
            canHaveMipmaps(parts_.extent());
 }
 
+int Texture::uploadsSoFar() {
+    return uploads;
+}
+
 void Texture::makeHandle() {
+    ++uploads;
     ++version_;
     GLuint name = 0;
     glGenTextures(1, &name);

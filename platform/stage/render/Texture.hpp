@@ -29,6 +29,10 @@ public:
     Texture(Extent extent, Source source, Filter filter = Filter::Mipmapped);
     explicit Texture(Image image, Filter filter = Filter::Mipmapped);
 
+    /// How many times pictures were uploaded so far, all textures together: so that a frame that uploaded
+    /// can be told from one that did not.
+    static int uploadsSoFar();
+
     Extent extent() const { return extent_; }
     bool isLoaded() const { return static_cast<bool>(handle_); }
     /// Whether it holds only the parts of it drawn so far.

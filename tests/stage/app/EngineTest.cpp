@@ -5,11 +5,23 @@
 #include "platform/stage/storage/SettingsStore.hpp"
 #include "tests/support/stage/StageFixture.hpp"
 
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+
 namespace stage {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+double residentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
 
 class EngineLife : public testing::Test, public support::SteppedEngine, public Application {
 protected:
@@ -128,6 +140,37 @@ TEST_F(EngineLife, ASecondEngineInTheSameProcessDrawsWhatOutlivedTheFirst) {
         stopEngine();
         start();
     }
+}
+
+// What the driver and the decoders free as a screen comes in lies among blocks that stay, and would add to
+// what the next screen frees a fraction of a second later: a frame that uploads gives it back at once.
+TEST_F(EngineLife, AFrameThatUploadsAPictureGivesBackTheMemoryFreedBeforeIt) {
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "the sanitizers' allocators keep what is freed";
+#endif
+    const auto addPicture = [&] {
+        scene().addChild(make<Sprite>(make<SpriteFrame>(*make<Texture>(Image({8, 8}, color::Red)))));
+    };
+    addPicture(); // So that what the driver builds for its first picture is built before.
+    engine().runFrame(Frame);
+    constexpr std::size_t Block = 64 << 10; // Too small to be mapped apart: it is taken from the heap.
+    constexpr int Blocks = 512;
+    std::vector<std::unique_ptr<char[]>> freed;
+    for (int i = 0; i < Blocks; ++i) {
+        freed.push_back(std::make_unique<char[]>(Block));
+        std::memset(freed.back().get(), 1, Block);
+    }
+    const auto above = std::make_unique<char[]>(Block); // So that the heap cannot simply be cut short.
+    freed.clear();
+    const double before = residentMegabytes();
+
+    engine().runFrame(Frame);
+    EXPECT_GT(residentMegabytes(), before - 8)
+        << "a frame that uploads nothing leaves it for the next second";
+
+    addPicture();
+    engine().runFrame(Frame);
+    EXPECT_LT(residentMegabytes(), before - 24);
 }
 
 } // namespace
