@@ -4,10 +4,13 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
 #include <utility>
 
 namespace stage {
@@ -68,6 +71,16 @@ int onError(Display* display, XErrorEvent* error) {
 
 int onBrokenConnection(Display*) {
     lose("The connection to the display was lost");
+}
+
+// The software rasteriser starts a thread for each processor and wakes them all for every frame, however
+// little of the window it changes. Past eight, a whole 1920 x 1080 frame is drawn no sooner, while the
+// animated menu, which changes a fifth of the window a frame, costs about a sixth more. Set before the driver
+// is loaded, which reads it once; a count that the player has set is left as it is.
+void limitRasteriserThreads() {
+    constexpr unsigned MostThreads = 8;
+    const unsigned threads = std::min(std::max(std::thread::hardware_concurrency(), 1U), MostThreads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
 /// Video stays up until the process ends, since graphics drivers leak when they are unloaded.
@@ -173,6 +186,7 @@ Window::Window(WindowSetup setup, const WindowAttributes& attributes)
 }
 
 void Window::prepare() {
+    limitRasteriserThreads(); // Before the game has threads of its own that may read the environment.
     std::string drivers;
     try {
         drivers = desktopDrivers();
