@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <thread>
+#include <utility>
 
 namespace support {
 namespace {
@@ -15,6 +17,25 @@ using Clock = std::chrono::steady_clock;
 
 Process emptyWindow() {
     return Process({"env", "SDL_VIDEODRIVER=x11", EMPTY_WINDOW_SCRIPT});
+}
+
+/// The VM reads the classes of a launch from a file that the first launch writes as it ends. The benchmarks
+/// end what they start by killing it, so each launcher is started and ended once before: both are then
+/// measured as a player's later launches are.
+void writeClassArchives(const VirtualDisplay& display) {
+    static bool written = false;
+    if (std::exchange(written, true)) {
+        return;
+    }
+    const TempFolder data;
+    const auto endCleanly = [&](Process&& program) {
+        await("a picture", [&] { return display.showsPicture(); });
+        program.signal(SIGTERM);
+        program.awaitExit();
+        await("an empty display", [&] { return !display.showsPicture(); });
+    };
+    endCleanly(emptyWindow());
+    endCleanly(RealGame(data, {}));
 }
 
 double secondsToPicture(const VirtualDisplay& display, const auto& launch) {
@@ -48,6 +69,7 @@ void report(benchmark::State& state, const std::string& unit, double empty, doub
 /// whatever else the machine is doing slows both.
 void timeBesideTheEmptyWindow(benchmark::State& state, const auto& launch) {
     const VirtualDisplay display = displayOf(state);
+    writeClassArchives(display);
     std::vector<double> empty;
     std::vector<double> game;
     for ([[maybe_unused]] auto round : state) {
@@ -68,6 +90,7 @@ void timeToLaunchScene(benchmark::State& state) {
 
 void memoryAtTheTable(benchmark::State& state) {
     const VirtualDisplay display(RealGame::Width, RealGame::Height);
+    writeClassArchives(display);
     for ([[maybe_unused]] auto round : state) {
         const double empty = [&] {
             const Process window = emptyWindow();
@@ -95,6 +118,7 @@ double cpusOver(const Process& process, double seconds) {
 void costOfEachScreen(benchmark::State& state) {
     constexpr double Still = 10;
     const VirtualDisplay display = displayOf(state);
+    writeClassArchives(display);
     for ([[maybe_unused]] auto round : state) {
         await("an empty display", [&] { return !display.showsPicture(); });
         const auto [emptyMegabytes, emptyCpus] = [&] {
