@@ -75,7 +75,7 @@ int onBrokenConnection(Display*) {
 
 // The software rasteriser starts a thread for each processor and wakes them all for every frame, however
 // little of the window it changes. Past eight, a whole 1920 x 1080 frame is drawn no sooner, while the
-// animated menu, which changes a fifth of the window a frame, costs about a sixth more. Set before the driver
+// animated menu, which changes a fifth of the window a frame, costs about a tenth more. Set before the driver
 // is loaded, which reads it once; a count that the player has set is left as it is.
 void limitRasteriserThreads() {
     constexpr unsigned MostThreads = 8;
