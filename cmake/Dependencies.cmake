@@ -2,7 +2,7 @@ find_package(Threads REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf libpng glesv2 openal sndfile sqlite3 pugixml)
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf libpng glesv2 sndfile sqlite3 pugixml)
 # Its headers only for the stage, which loads the library when it first reads a picture; the tests link it.
 pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET SDL2_image)
 # The stage's own handlers of a lost display, and the tests' look at the screen.

@@ -159,8 +159,8 @@ void costOfEachScreen(benchmark::State& state) {
 /// `./play` on a built tree, with its own checks.
 void timeFromPlay(benchmark::State& state) {
     timeBesideTheEmptyWindow(state, [&](const TempFolder& data) {
-        return Process(
-            {"env", "ALSOFT_DRIVERS=null", PLAY_SCRIPT, "--data-dir", data.path(), "--size", sizeOf(state)});
+        return Process({"env", "SDL_AUDIODRIVER=dummy", PLAY_SCRIPT, "--data-dir", data.path(), "--size",
+                        sizeOf(state)});
     });
 }
 

@@ -80,7 +80,7 @@ TEST_F(Launcher, ALostDisplaySavesAContinuedHandAndSaysSoInOneLine) {
 }
 
 TEST_F(Launcher, WithoutASoundDeviceItWarnsOnceAndSavesOnSigterm) {
-    RealGame game(data, {}, {"ALSOFT_DRIVERS=alsa", "ALSA_CONFIG_PATH=/dev/null"});
+    RealGame game(data, {}, {"SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=/dev/null"});
     awaitPicture();
     game.signal(SIGTERM);
     EXPECT_EQ(game.awaitExit(), 0);

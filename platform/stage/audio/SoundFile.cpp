@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <span>
 #include <vector>
 
 namespace stage {
@@ -39,19 +38,15 @@ SoundFile::SoundFile(std::string path, int maxChannels)
       file_(path_),
       channels_(file_.channels() > maxChannels ? 1 : file_.channels()) {}
 
-ALuint SoundFile::decode(sf_count_t frames) {
-    const auto samples =
+std::vector<std::int16_t> SoundFile::decode(sf_count_t frames) {
+    auto samples =
         file_.rawHandle() != nullptr ? readSamples(file_, channels_, frames) : std::vector<std::int16_t>();
-    ALuint buffer = AL_NONE;
     if (!samples.empty()) {
         begun_ = true;
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, channels_ == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-                     static_cast<ALsizei>(std::span(samples).size_bytes()), file_.samplerate());
     } else if (!begun_) {
         reportAsset(path_, "not a sound");
     }
-    return buffer;
+    return samples;
 }
 
 } // namespace stage

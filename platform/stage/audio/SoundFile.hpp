@@ -1,24 +1,28 @@
 #pragma once
 
-#include <AL/al.h>
-
+#include <cstdint>
 #include <sndfile.hh>
 #include <string>
+#include <vector>
 
 namespace stage {
 
-/// Decodes a sound file into OpenAL buffers. Any thread may use one. Not a public header.
+/// Decodes a sound file into 16-bit samples, one frame after the other. Any thread may use one. Not a public
+/// header.
 class SoundFile {
 public:
     /// Mixes down to one channel where the file has more than `maxChannels`.
     SoundFile(std::string path, int maxChannels);
 
-    /// A new buffer with up to that many of the next frames, or `AL_NONE` at the end. A file that ends before
-    /// it has begun is no sound, and is reported.
-    ALuint decode(sf_count_t frames = SF_COUNT_MAX);
+    /// Up to that many of the next frames, their channels side by side, or none at the end. A file that ends
+    /// before it has begun is no sound, and is reported.
+    std::vector<std::int16_t> decode(sf_count_t frames = SF_COUNT_MAX);
 
     /// False if there is nothing to hear again.
     bool rewind() { return begun_ && file_.seek(0, SEEK_SET) == 0; }
+
+    int channels() const { return channels_; }
+    int rate() const { return file_.samplerate(); }
 
 private:
     std::string path_;

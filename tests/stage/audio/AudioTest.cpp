@@ -1,13 +1,11 @@
 #include "platform/stage/audio/Audio.hpp"
 
-#include "platform/stage/audio/OpenAlSpeaker.hpp"
+#include "platform/stage/audio/MixingSpeaker.hpp"
 #include "platform/stage/storage/FileSystem.hpp"
 #include "tests/support/stage/LogCapture.hpp"
 #include "tests/support/stage/ScopedVariable.hpp"
 #include "tests/support/stage/TempFolder.hpp"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/alext.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -46,7 +44,7 @@ struct Sounds : Test {
     FileSystem files{root.path()};
 };
 
-/// The real decoder thread and mixer, on a device that renders into memory.
+/// The real decoder thread and mixer, rendering into memory.
 struct ThreadedAudio : Sounds {
     struct Heard {
         float left = 0;
@@ -54,19 +52,16 @@ struct ThreadedAudio : Sounds {
         float hertz = 0;
     };
 
-    std::unique_ptr<Speaker> openLoopback() {
-        const ALCint attributes[] = {
-            ALC_FREQUENCY,  Rate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-            ALC_FLOAT_SOFT, 0};
-        auto opened = OpenAlSpeaker::on(device, attributes);
+    std::unique_ptr<Speaker> openSpeaker() {
+        auto opened = std::make_unique<MixingSpeaker>(Rate);
         speaker = opened.get();
         return opened;
     }
 
-    std::vector<std::array<float, 2>> render(float seconds) const {
+    std::vector<StereoFrame> render(float seconds) const {
         speaker->waitForDecoder();
-        std::vector<std::array<float, 2>> frames(static_cast<std::size_t>(seconds * Rate));
-        alcRenderSamplesSOFT(device, frames.data(), static_cast<ALCsizei>(frames.size()));
+        std::vector<StereoFrame> frames(static_cast<std::size_t>(seconds * Rate));
+        speaker->mix(frames);
         return frames;
     }
 
@@ -85,9 +80,8 @@ struct ThreadedAudio : Sounds {
         return heard;
     }
 
-    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
-    OpenAlSpeaker* speaker = nullptr;
-    Audio audio{openLoopback()};
+    MixingSpeaker* speaker = nullptr;
+    Audio audio{openSpeaker()};
 };
 
 TEST_F(ThreadedAudio, AnEffectIsHeardWithItsPitchPanGainAndVolume) {
@@ -103,8 +97,11 @@ TEST_F(ThreadedAudio, AnEffectIsHeardWithItsPitchPanGainAndVolume) {
     EXPECT_NEAR(plain.hertz, ToneHertz, 15);
     EXPECT_NEAR(heardWith({.pitch = 1.5f}).hertz, ToneHertz * 1.5f, 15);
 
-    const Heard panned = heardWith({.pan = -1});
-    EXPECT_GT(panned.left, 10 * panned.right);
+    const Heard left = heardWith({.pan = -1});
+    EXPECT_GT(left.left, 10 * left.right);
+    const Heard right = heardWith({.pan = 1});
+    EXPECT_GT(right.right, 10 * right.left);
+    EXPECT_NEAR(right.right, left.left, 0.01);
 
     audio.setMusicVolume(0);
     audio.setEffectsVolume(0.5f);
@@ -189,11 +186,37 @@ TEST_F(ThreadedAudio, AnEffectIsDecodedWhenItIsFirstPlayed) {
     EXPECT_THAT(log.take(AssetTag), ElementsAre(HasSubstr("junk.mp3")));
 }
 
+TEST_F(Sounds, MusicAtAnotherRateIsHeardAtItsPitchWithoutASeamWhereTheDeviceAsksInSmallParts) {
+    constexpr int DeviceRate = 48000;
+    constexpr std::size_t FramesPerCall = 1024;
+    MixingSpeaker speaker(DeviceRate);
+    speaker.start(1, (root.path() / "stereo.mp3").string(), SoundKind::Music, {.loop = true});
+    speaker.waitForDecoder();
+
+    std::vector<StereoFrame> heard;
+    for (std::size_t call = 0; call < DeviceRate / FramesPerCall; ++call) {
+        std::vector<StereoFrame> frames(FramesPerCall);
+        speaker.mix(frames);
+        heard.insert(heard.end(), frames.begin(), frames.end());
+    }
+    // Between the encoder's silences at the start and the end, over the first decoded part's end.
+    const std::span tone(heard.begin() + DeviceRate / 10, heard.begin() + 9 * DeviceRate / 10);
+    float crossings = 0;
+    float steepest = 0;
+    for (std::size_t frame = 1; frame < tone.size(); ++frame) {
+        crossings += tone[frame - 1][0] < 0 && tone[frame][0] >= 0 ? 1 : 0;
+        steepest = std::max(steepest, std::abs(tone[frame][0] - tone[frame - 1][0]));
+    }
+    EXPECT_NEAR(crossings / 0.8f, ToneHertz, 5);
+    // A tone of 0.5 moves at most 2 pi f / rate x 0.5 from one frame to the next.
+    EXPECT_LT(steepest, 1.2f * std::numbers::pi_v<float> * ToneHertz / DeviceRate);
+}
+
 TEST_F(Sounds, WithoutADeviceThereIsOneWarningAndTheGameSeesNoDifference) {
     // The library reads its choice of drivers once in a process.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto playWithoutDevice = [&] {
-        const support::ScopedVariable drivers("ALSOFT_DRIVERS", "none");
+        const support::ScopedVariable drivers("SDL_AUDIODRIVER", "none");
         Audio audio;
         audio.playMusic("stereo.mp3", true);
         const bool played = audio.playEffect("mono.mp3") != NoSound && audio.isMusicPlaying();

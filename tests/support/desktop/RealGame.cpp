@@ -19,7 +19,8 @@ constexpr stage::Vec2 FoldButton{0.07f, 0.06f};
 
 Process::Words commandLine(const TempFolder& data, const Process::Words& options,
                            const Process::Words& variables) {
-    Process::Words words{"env", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "ALSOFT_DRIVERS=null", "LANGUAGE=en"};
+    Process::Words words{"env", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=dummy",
+                         "LANGUAGE=en"};
     words.insert(words.end(), variables.begin(), variables.end());
     words.insert(words.end(), {GAME_SCRIPT, "--data-dir", data.path(), "--size",
                                stage::format("%dx%d", RealGame::Width, RealGame::Height)});
