@@ -1,5 +1,7 @@
 #include "platform/stage/app/Window.hpp"
 
+#include "platform/stage/base/LibraryStart.hpp"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -85,6 +87,7 @@ void limitRasteriserThreads() {
 
 /// Video stays up until the process ends, since graphics drivers leak when they are unloaded.
 void startVideo(const std::string& drivers) {
+    const std::scoped_lock starting(startingSdl());
     if (const char* running = SDL_GetCurrentVideoDriver(); running != nullptr && running == drivers) {
         return;
     }

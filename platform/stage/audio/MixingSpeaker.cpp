@@ -1,5 +1,6 @@
 #include "platform/stage/audio/MixingSpeaker.hpp"
 
+#include "platform/stage/base/LibraryStart.hpp"
 #include "platform/stage/base/Log.hpp"
 
 #include <SDL.h>
@@ -106,6 +107,7 @@ std::unique_ptr<Speaker> Speaker::open() {
 
 std::unique_ptr<MixingSpeaker> MixingSpeaker::openDevice() {
     return quietly([]() -> std::unique_ptr<MixingSpeaker> {
+        const std::scoped_lock starting(startingSdl()); // Beside the window, which starts the video.
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             return nullptr;
         }
@@ -137,6 +139,7 @@ MixingSpeaker::MixingSpeaker(int rate)
 MixingSpeaker::~MixingSpeaker() {
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_); // Returns when the device's thread has stopped mixing.
+        const std::scoped_lock starting(startingSdl());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
