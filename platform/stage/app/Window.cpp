@@ -1,6 +1,6 @@
 #include "platform/stage/app/Window.hpp"
 
-#include "platform/stage/base/LibraryStart.hpp"
+#include "platform/stage/base/SdlThreads.hpp"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -108,14 +108,6 @@ void startVideo(const std::string& drivers) {
         fail("OpenGL ES 2 is not available");
     }
 }
-
-/// For a thread that asks the library anything: its error text would outlive a thread that it did not start.
-struct LibraryThread {
-    LibraryThread() = default;
-    LibraryThread(const LibraryThread&) = delete;
-    LibraryThread& operator=(const LibraryThread&) = delete;
-    ~LibraryThread() { SDL_TLSCleanup(); }
-};
 
 /// Costs one connection to the display, far less than opening a window does.
 void reach() {

@@ -1,7 +1,7 @@
 #include "platform/stage/audio/MixingSpeaker.hpp"
 
-#include "platform/stage/base/LibraryStart.hpp"
 #include "platform/stage/base/Log.hpp"
+#include "platform/stage/base/SdlThreads.hpp"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -106,6 +106,7 @@ std::unique_ptr<Speaker> Speaker::open() {
 }
 
 std::unique_ptr<MixingSpeaker> MixingSpeaker::openDevice() {
+    const LibraryThread thread; // The engine opens its speaker on a thread of its own.
     return quietly([]() -> std::unique_ptr<MixingSpeaker> {
         const std::scoped_lock starting(startingSdl()); // Beside the window, which starts the video.
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
