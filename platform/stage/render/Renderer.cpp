@@ -165,6 +165,15 @@ Area enclosingAll(const std::vector<Area>& areas) {
     return all;
 }
 
+template <typename Area>
+std::int64_t pixelsIn(std::span<const Area> areas) {
+    std::int64_t pixels = 0;
+    for (const Area& area : areas) {
+        pixels += std::int64_t{area.width} * area.height;
+    }
+    return pixels;
+}
+
 /// Joins those that overlap, until none do, and all of them when they are too many.
 template <typename Area>
 std::vector<Area> joined(std::vector<Area> areas) {
@@ -937,8 +946,10 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
         above_.reset();
         stillBatches_ = 0;
         stillFrames_ = 0;
+        stillPixels_ = 0;
         aboveBatches_ = 0;
         aboveFrames_ = 0;
+        abovePixels_ = 0;
     } else {
         areas = changedAreas(*shown_);
         change.whole = !windowKeeps && !areas.empty();
@@ -951,17 +962,25 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
         if (above_ && (above_->batches > above || areas.empty())) {
             above_.reset();
         }
+        // A kept picture costs a drawing of the whole window and the memory of one, and saves each frame the
+        // drawing of its layers beneath what changed: so it is made once what was drawn again beneath the
+        // changes since they began adds up to the window. A card's or a chip's short flight never pays for
+        // it; an animation that goes on, such as the menu's logo, does within a fraction of a second.
+        const std::int64_t changed = pixelsIn(std::span<const Area>(areas));
+        const std::int64_t window = std::int64_t{viewport.extent.width} * viewport.extent.height;
         stillFrames_ = still == stillBatches_ ? stillFrames_ + 1 : 0;
+        stillPixels_ = still == stillBatches_ ? stillPixels_ + changed : 0;
         stillBatches_ = still;
         aboveFrames_ = above == aboveBatches_ ? aboveFrames_ + 1 : 0;
+        abovePixels_ = above == aboveBatches_ ? abovePixels_ + changed : 0;
         aboveBatches_ = above;
-        if (!areas.empty() && still > 0 && stillFrames_ >= FramesBeforeBase &&
+        if (!areas.empty() && still > 0 && stillFrames_ >= FramesBeforeBase && stillPixels_ >= window &&
             (!base_ || base_->batches < still)) {
             keep(base_, 0, still, color::Black);
         }
         // Only where they cover the changed areas more than once over does their picture pay.
         const std::size_t firstAbove = frame_->batches.size() - above;
-        if (!areas.empty() && above > 0 && aboveFrames_ >= FramesBeforeBase &&
+        if (!areas.empty() && above > 0 && aboveFrames_ >= FramesBeforeBase && abovePixels_ >= window &&
             (!above_ || above_->batches < above) &&
             coversAreas(std::span(frame_->batches).subspan(firstAbove), areas)) {
             keep(above_, firstAbove, above, color::Black.withAlpha(0));

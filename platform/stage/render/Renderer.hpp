@@ -7,6 +7,7 @@
 #include "platform/stage/render/Paint.hpp"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -190,8 +191,10 @@ private:
     std::unique_ptr<Kept> above_;    ///< Blends what lies above them back over them.
     std::size_t stillBatches_ = 0;   ///< Of the last frame, the first that were as before it.
     int stillFrames_ = 0;            ///< Frames in a row with as many such batches.
+    std::int64_t stillPixels_ = 0;   ///< And the pixels that changed over them, all those frames together.
     std::size_t aboveBatches_ = 0;   ///< Of the last frame, the last that were as before it.
     int aboveFrames_ = 0;            ///< Frames in a row with as many such batches.
+    std::int64_t abovePixels_ = 0;   ///< And the pixels that changed beneath them.
     int windowFrames_ = 0;           ///< Changed frames in a row that could be drawn straight to the window.
 
     int drawCalls_ = 0;

@@ -75,11 +75,16 @@ protected:
         bool windowKeeps = true;
     };
 
-    /// For each step: moves `moving` a point a frame for a few frames, makes the step's change, and expects
-    /// the next frame, drawn in parts, to equal the same frame drawn whole, within rounding.
+    /// A picture of the still layers is kept only once what changed beneath them adds up to the window: for a
+    /// sprite of 40 points that moves a point a frame, after about 90 frames.
+    static constexpr int FramesUntilKept = 100;
+
+    /// For each step: moves `moving` a point a frame until the still layers are kept, makes the step's
+    /// change, and expects the next frame, drawn in parts, to equal the same frame drawn whole, within
+    /// rounding.
     static void expectPartsLikeWhole(Node& moving, std::span<const Step> steps,
                                      const std::function<Image(bool windowKeeps)>& frame) {
-        constexpr int Frames = 8;
+        constexpr int Frames = FramesUntilKept;
         float place = 0;
         for (const Step& step : steps) {
             for (int i = 0; i < Frames; ++i) {
@@ -235,7 +240,7 @@ TEST_F(Drawing, APartlyRedrawnFrameEqualsAWholeOneAlsoOverTheKeptLayersBeneath) 
         {"the clip's shape moves", [&](int frame) { top->setPosition({100.0f + frame, 100}); },
          [&] { shape->setPosition({20, 10}); }},
     };
-    constexpr int Frames = 8;
+    constexpr int Frames = FramesUntilKept;
     for (const Case& step : cases) {
         for (int frame = 0; frame < Frames; ++frame) {
             step.everyFrame(frame);
@@ -360,11 +365,17 @@ TEST_F(Drawing, WhatMovesBeneathAnOpaquePanelAboveIsLeftOutOfTheChangedParts) {
     panel->setScale(4);
     add(make<ColorLayer>(Black.withAlpha(100)));
     frame();
-    for (int i = 1; i <= 8; ++i) {
-        moving->setPosition(Middle + Vec2{static_cast<float>(i), 0});
-        frame();
-    }
+    const auto move = [&](int frames) {
+        for (int i = 1; i <= frames; ++i) {
+            moving->setPosition(Middle + Vec2{static_cast<float>(i % 8), 0});
+            frame();
+        }
+    };
+    move(8);
+    moving->setPosition(Middle + Vec2{20, 10});
+    EXPECT_TRUE(frame()) << "after a short move, the panel's picture would cost more than it saves";
 
+    move(FramesUntilKept);
     moving->setPosition(Middle + Vec2{20, 10});
     EXPECT_FALSE(frame()) << "wholly beneath the panel";
 
