@@ -466,6 +466,7 @@ float Renderer::pixelsPerPoint() const {
 }
 
 void Renderer::record(Extent extent, const Rect& view, const Drawing& content) {
+    Texture::countFrame();
     viewport_ = {.extent = extent};
     view_ = view;
     frame_->extent = extent;

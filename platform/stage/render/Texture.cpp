@@ -270,11 +270,27 @@ bool Texture::fitDrawing(float shrink) {
     }
     constexpr float Halved = 1.9f; // With some room for rounding: more mipmaps than needed change nothing.
     constexpr float Whole = 0.98f;
+    // A popup's entrance or a result's bounce draws a picture larger for a moment, and a player's cards are
+    // lifted for a choice: held whole after that, a sheet of 3 MB took four times what the screen needs.
+    // Shrunk again, it is decoded again, so a picture that keeps growing waits twice as long each time, from
+    // two seconds.
+    constexpr int FirstPatience = 120;
     const bool shrunk = handle_ && !stale_ ? shrunk_ : texels() != extent_;
     bool changed = false;
     if (shrunk && shrink < Whole) {
         shrinksForScreen_ = false;
+        patience_ = grew_ ? patience_ * 2 : FirstPatience;
+        grew_ = true;
+        grewAt_ = frames_;
         changed = true;
+    } else if (grew_ && !shrinksForScreen_) {
+        const int halvings = halvingsForScreen(extent_);
+        if (halvings == 0 || shrink / static_cast<float>(1 << halvings) < Whole) {
+            grewAt_ = frames_;
+        } else if (frames_ - grewAt_ > patience_) {
+            shrinksForScreen_ = true;
+            changed = true;
+        }
     }
     if (!wantsMipmaps_ && shrink > Halved) {
         wantsMipmaps_ = true;
@@ -283,7 +299,10 @@ bool Texture::fitDrawing(float shrink) {
     if (changed && handle_ && !stale_) {
         log(LogLevel::Debug, StageTag,
             format("A picture of %dx%d is loaded again%s%s", extent_.width, extent_.height,
-                   wantsMipmaps_ ? ", with mipmaps" : "", shrinksForScreen_ ? "" : ", whole"));
+                   wantsMipmaps_ ? ", with mipmaps" : "",
+                   !shrinksForScreen_ ? ", whole"
+                   : grew_            ? ", at the screen's size again"
+                                      : ""));
         stale_ = true;
     }
     return changed;

@@ -91,9 +91,13 @@ private:
 
     /// Fits the texture to a part that is drawn at `shrink` of its `texels` to a pixel, along the side where
     /// it is shrunk most: with mipmaps where it is drawn smaller, at full size where a shrunk picture is
-    /// drawn larger. It is only planned so: one that is loaded is loaded again as the frame is sent.
-    /// Returns whether that changed anything.
+    /// drawn larger, and at the screen's size again once it has not been drawn so for a while. It is only
+    /// planned so: one that is loaded is loaded again as the frame is sent. Returns whether that changed
+    /// anything.
     bool fitDrawing(float shrink);
+
+    /// Counts the frames drawn, all textures together: the renderer calls it as it records each.
+    static void countFrame() { ++frames_; }
 
     /// Takes in a part that is drawn, in fractions of the picture with y down, at `shrink` of the picture's
     /// whole pixels: for one that keeps only its drawn parts, a part not yet uploaded has it loaded again.
@@ -114,6 +118,10 @@ private:
     bool wantsMipmaps_ = false;
     bool shrinksForScreen_ = false;
     bool shrunk_ = false;
+    bool grew_ = false; ///< Held whole since it was drawn larger than the screen's size of it.
+    int grewAt_ = 0;    ///< The last frame that drew it so.
+    int patience_ = 0;  ///< Frames after which it is shrunk again, longer each time that it grows again.
+    static inline int frames_ = 0;
     bool keepsDrawnParts_ = false;
     bool packsParts_ = false; ///< Until it was planned again too often since it was unloaded.
     SheetParts parts_;

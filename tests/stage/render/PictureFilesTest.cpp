@@ -409,6 +409,51 @@ TEST_F(PictureFiles, AFrameThatGrowsAndShrinksHasItsSheetDecodedAgainTwiceAtMost
     EXPECT_EQ(decoded, 3);
 }
 
+// A picture drawn larger for a moment, as a result's bounce draws it, is held whole for two seconds after and
+// then at the screen's size again, looking as it did; one that grows again waits twice as long.
+TEST_F(PictureFiles, ArtDrawnLargerForAMomentIsShrunkAgainAfterAWhile) {
+    const Image art = patterned({96, 96});
+    Screen::current().setContentScale(2);
+    int decoded = 0;
+    auto* texture = make<Texture>(art.extent(), [&] {
+        ++decoded;
+        return std::optional(art);
+    });
+    texture->shrinkForScreen();
+    Sprite* shrunk = add(make<Sprite>(make<SpriteFrame>(*texture)));
+    Sprite* whole = add(make<Sprite>(make<SpriteFrame>(*make<Texture>(art))));
+    shrunk->setPosition({120, 160});
+    whole->setPosition({360, 160});
+    // Draws `frames` frames at `scale`, and then one more to compare.
+    const auto differingAt = [&](float scale, int frames) {
+        shrunk->setScale(scale);
+        whole->setScale(scale);
+        for (int i = 0; i < frames; ++i) {
+            engine().draw();
+        }
+        return differingHalves();
+    };
+    struct Step {
+        float scale;
+        int frames;
+        int decoded;
+        const char* what;
+    };
+    const Step steps[] = {
+        {1.0f, 0, 1, "at the screen's size"},
+        {1.3f, 0, 2, "whole as it grows"},
+        {1.0f, 100, 3, "whole, with the mipmaps that it now needs, for a while"},
+        {1.0f, 30, 4, "at the screen's size again"},
+        {1.3f, 0, 5, "whole as it grows again"},
+        {1.0f, 200, 5, "whole for twice as long"},
+        {1.0f, 60, 6, "at the screen's size again"},
+    };
+    for (const Step& step : steps) {
+        EXPECT_EQ(differingAt(step.scale, step.frames), 0) << step.what;
+        EXPECT_EQ(decoded, step.decoded) << step.what;
+    }
+}
+
 TEST_F(PictureFiles, APictureLargerThanTheWindowIsHeldAsFarAsItIsShown) {
     const Image art = patterned({1600, 480});
     ASSERT_TRUE(art.savePng(assets.write("background.png", "")));
