@@ -47,6 +47,17 @@ protected:
         return art;
     }
 
+    /// Art made at the content scale, as a picture file's is, that counts in `decoded` how often it is
+    /// decoded.
+    static Texture& countingArt(const Image& art, int& decoded) {
+        auto* texture = make<Texture>(art.extent(), [&art, &decoded] {
+            ++decoded;
+            return std::optional(art);
+        });
+        texture->shrinkForScreen();
+        return *texture;
+    }
+
     static bool differ(Color a, Color b) {
         return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
     }
@@ -389,11 +400,7 @@ TEST_F(PictureFiles, AFrameThatGrowsAndShrinksHasItsSheetDecodedAgainTwiceAtMost
     const Image art = patterned({256, 256});
     Screen::current().setContentScale(2);
     int decoded = 0;
-    Texture& sheet = *make<Texture>(art.extent(), [&] {
-        ++decoded;
-        return std::optional(art);
-    });
-    sheet.shrinkForScreen();
+    Texture& sheet = countingArt(art, decoded);
     sheet.keepOnlyDrawnParts();
     const Rect pixels{{96, 64}, {64, 96}};
     Sprite* part = add(make<Sprite>(make<SpriteFrame>(sheet, pixels)));
@@ -415,12 +422,7 @@ TEST_F(PictureFiles, ArtDrawnLargerForAMomentIsShrunkAgainAfterAWhile) {
     const Image art = patterned({96, 96});
     Screen::current().setContentScale(2);
     int decoded = 0;
-    auto* texture = make<Texture>(art.extent(), [&] {
-        ++decoded;
-        return std::optional(art);
-    });
-    texture->shrinkForScreen();
-    Sprite* shrunk = add(make<Sprite>(make<SpriteFrame>(*texture)));
+    Sprite* shrunk = add(make<Sprite>(make<SpriteFrame>(countingArt(art, decoded))));
     Sprite* whole = add(make<Sprite>(make<SpriteFrame>(*make<Texture>(art))));
     shrunk->setPosition({120, 160});
     whole->setPosition({360, 160});
@@ -480,12 +482,7 @@ TEST_F(PictureFiles, ArtIsDecodedOnceWhateverTheSizeAtWhichItIsFirstDrawn) {
     Screen::current().setContentScale(2);
     for (const float scale : {1.0f, 0.3f, 1.7f}) {
         int decoded = 0;
-        auto* texture = make<Texture>(art.extent(), [&] {
-            ++decoded;
-            return std::optional(art);
-        });
-        texture->shrinkForScreen();
-        Sprite* sprite = add(make<Sprite>(make<SpriteFrame>(*texture)));
+        Sprite* sprite = add(make<Sprite>(make<SpriteFrame>(countingArt(art, decoded))));
         sprite->setPosition({240, 160});
         sprite->setScale(scale);
         screenshot();
