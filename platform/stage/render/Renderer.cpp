@@ -354,11 +354,13 @@ Rect Renderer::shownFrame(const DrawState& state, const Rect& area, const Paint&
 // Each picture is uploaded as the whole frame needs it, and only then are the points of the parts that it
 // holds moved to where it holds them.
 void Renderer::settleTextures() {
+    std::vector<Texture*> textures;
     for (const Batch& batch : frame_->batches) {
         if (batch.texture != nullptr) {
-            batch.texture->load();
+            textures.push_back(batch.texture);
         }
     }
+    Texture::loadAll(textures);
     std::erase_if(frame_->batches,
                   [](const Batch& batch) { return batch.texture != nullptr && !batch.texture->isLoaded(); });
     for (Batch& batch : frame_->batches) {

@@ -6,6 +6,9 @@
 #include <GLES2/gl2.h>
 
 #include <bit>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace stage {
 namespace {
@@ -161,22 +164,36 @@ void Texture::makeHandle() {
 // and put where it is uploaded as it is decoded: so only two rows of each level are held, where the whole
 // sheet and its laid-out levels took up to 20 MB.
 std::optional<bool> Texture::loadByRows() {
-    if (!fitsTheDevice(extent_)) {
-        source_ = nullptr;
+    const std::optional<RowPlan> plan = planRows();
+    if (!plan) {
         return false;
     }
-    const int halvings = shrinksForScreen_ ? halvingsForScreen(extent_) : 0;
-    std::vector<Extent> levels{extent_};
+    bool opaque = true;
+    const RowsDecoded decoded = decodeRows(*plan, rows_(), put, opaque);
+    return finishRows(*plan, decoded, opaque);
+}
+
+std::optional<Texture::RowPlan> Texture::planRows() {
+    if (stale_) {
+        handle_ = {};
+        stale_ = false;
+    }
+    if (!fitsTheDevice(extent_)) {
+        source_ = nullptr;
+        return std::nullopt;
+    }
+    RowPlan plan{.levels = {extent_}, .halvings = shrinksForScreen_ ? halvingsForScreen(extent_) : 0};
     const auto below = [](Extent level) {
         return Extent{std::max(level.width / 2, 1), std::max(level.height / 2, 1)};
     };
-    for (int i = 0; i < halvings; ++i) {
+    std::vector<Extent>& levels = plan.levels;
+    for (int i = 0; i < plan.halvings; ++i) {
         levels.push_back(below(levels.back()));
     }
-    const Extent texels = levels.back();
-    const bool mipmapped = wantsMipmaps_ && canHaveMipmaps(texels);
-    const bool packed = layParts(texels, mipmapped);
-    if (packed) {
+    plan.texels = levels.back();
+    const bool mipmapped = wantsMipmaps_ && canHaveMipmaps(plan.texels);
+    plan.packed = layParts(plan.texels, mipmapped);
+    if (plan.packed) {
         for (int i = 0; i < parts_.deepestSource(); ++i) {
             levels.push_back(below(levels.back()));
         }
@@ -185,9 +202,16 @@ std::optional<bool> Texture::loadByRows() {
             levels.push_back(below(levels.back()));
         }
     }
+    plan.parts = plan.packed ? &parts_ : nullptr;
     makeHandle();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    makeLevels(packed ? parts_.levels() : std::span<const Extent>(levels).subspan(halvings));
+    makeLevels(plan.packed ? parts_.levels() : std::span<const Extent>(levels).subspan(plan.halvings));
+    return plan;
+}
+
+RowsDecoded Texture::decodeRows(const RowPlan& plan, const RowDecoder& decoder, const SheetParts::Put& put,
+                                bool& opaque) {
+    const std::vector<Extent>& levels = plan.levels;
     // For each level: the even row that waits for the odd one below it, and the row made of the two.
     std::vector<std::vector<Color>> waiting(levels.size());
     std::vector<std::vector<Color>> made(levels.size());
@@ -195,13 +219,13 @@ std::optional<bool> Texture::loadByRows() {
         waiting[level].resize(static_cast<std::size_t>(levels[level].width));
         made[level].resize(static_cast<std::size_t>(levels[level].width));
     }
-    bool opaque = true;
+    const auto halvings = static_cast<std::size_t>(plan.halvings);
     const std::function<void(std::size_t, int, std::span<Color>)> take = [&](std::size_t level, int y,
                                                                              std::span<Color> row) {
-        if (level >= static_cast<std::size_t>(halvings)) {
-            const int into = static_cast<int>(level) - halvings;
-            if (packed) {
-                parts_.copyRow(row, levels[level], into, y, put);
+        if (level >= halvings) {
+            const int into = static_cast<int>(level - halvings);
+            if (plan.parts != nullptr) {
+                plan.parts->copyRow(row, levels[level], into, y, put);
             } else {
                 put(into, 0, y, row);
             }
@@ -218,10 +242,14 @@ std::optional<bool> Texture::loadByRows() {
             std::ranges::copy(row, waiting[level].begin());
         }
     };
-    const RowsDecoded decoded = rows_([&](int y, std::span<Color> row) {
+    opaque = true;
+    return decoder([&](int y, std::span<Color> row) {
         opaque = premultiplyInPlace(row) && opaque;
         take(0, y, row);
     });
+}
+
+std::optional<bool> Texture::finishRows(const RowPlan& plan, RowsDecoded decoded, bool opaque) {
     if (decoded != RowsDecoded::Whole) {
         handle_ = {};
         if (decoded == RowsDecoded::NotByRows) {
@@ -232,10 +260,134 @@ std::optional<bool> Texture::loadByRows() {
         return false;
     }
     opaque_ = opaque;
-    shrunk_ = halvings > 0;
-    uploaded_ = texels;
-    packed_ = packed;
+    shrunk_ = plan.halvings > 0;
+    uploaded_ = plan.texels;
+    packed_ = plan.packed;
     return true;
+}
+
+namespace {
+
+/// Runs of pixels that workers decode side by side, for the engine's thread to upload in turn. A few rows
+/// of each wait at a time, so that decoding several sheets at once holds hardly more than decoding one.
+class RunQueue {
+public:
+    struct Run {
+        std::size_t from; ///< Which of the pictures.
+        int level = 0;
+        int x = 0;
+        int y = 0;
+        std::vector<Color> pixels;
+        std::optional<RowsDecoded> decoded; ///< Set on the last run of a picture, which has no pixels.
+        bool opaque = false;
+    };
+
+    void push(Run run) {
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [&] { return waiting_ < MostWaiting || run.decoded; });
+        waiting_ += run.pixels.size();
+        runs_.push_back(std::move(run));
+        ready_.notify_one();
+    }
+
+    /// All that waits, once there is some.
+    std::vector<Run> take() {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [&] { return !runs_.empty(); });
+        waiting_ = 0;
+        room_.notify_all();
+        return std::exchange(runs_, {});
+    }
+
+private:
+    static constexpr std::size_t MostWaiting = 1 << 18; // A megabyte of pixels.
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::condition_variable room_;
+    std::vector<Run> runs_;
+    std::size_t waiting_ = 0;
+};
+
+} // namespace
+
+// A picture decoded whole is held whole for a moment, best before the others' levels are made. The decoding
+// of the rest is most of the work, and each picture's own: a few workers decode while the engine's thread
+// puts what they give into the driver's levels, which it alone may touch.
+void Texture::loadAll(std::span<Texture* const> textures) {
+    std::vector<Texture*> byRows;
+    for (Texture* texture : textures) {
+        if (!texture->loadsByRows()) {
+            texture->load();
+        } else if (std::ranges::find(byRows, texture) == byRows.end()) {
+            byRows.push_back(texture);
+        }
+    }
+    if (byRows.size() > 1) {
+        loadSideBySide(byRows);
+    }
+    for (Texture* texture : byRows) {
+        texture->load(); // One alone, or one whose file turned out not to give its rows.
+    }
+}
+
+void Texture::loadSideBySide(std::span<Texture* const> byRows) {
+    RunQueue queue;
+    std::vector<std::optional<RowPlan>> plans(byRows.size()); // Not moved while the workers read them.
+    std::vector<std::future<void>> decoding;
+    std::size_t next = 0;
+    const auto startNext = [&] {
+        for (; next < byRows.size(); ++next) {
+            const std::size_t from = next;
+            plans[from] = byRows[from]->planRows();
+            if (!plans[from]) {
+                continue;
+            }
+            ++next;
+            decoding.push_back(std::async(
+                std::launch::async, [&queue, from, plan = &*plans[from], decoder = byRows[from]->rows_()] {
+                    bool opaque = true;
+                    const RowsDecoded decoded = decodeRows(
+                        *plan, decoder,
+                        [&](int level, int x, int y, std::span<const Color> pixels) {
+                            queue.push({.from = from,
+                                        .level = level,
+                                        .x = x,
+                                        .y = y,
+                                        .pixels = {pixels.begin(), pixels.end()}});
+                        },
+                        opaque);
+                    queue.push({.from = from, .decoded = decoded, .opaque = opaque});
+                }));
+            return true;
+        }
+        return false;
+    };
+    const auto workers =
+        static_cast<std::size_t>(std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U));
+    std::size_t running = 0;
+    while (running < workers && startNext()) {
+        ++running;
+    }
+    // Each start binds its own texture.
+    const std::size_t none = byRows.size();
+    for (std::size_t bound = none; running > 0;) {
+        for (RunQueue::Run& run : queue.take()) {
+            Texture& texture = *byRows[run.from];
+            if (run.decoded) {
+                texture.finishRows(*plans[run.from], *run.decoded, run.opaque);
+                --running;
+                running += startNext() ? 1 : 0;
+                bound = none;
+                continue;
+            }
+            if (bound != run.from) {
+                glBindTexture(GL_TEXTURE_2D, texture.handle_.name());
+                bound = run.from;
+            }
+            put(run.level, run.x, run.y, run.pixels);
+        }
+    }
 }
 
 // Each level of the parts is copied from the level of the sheet that it stands for, the sheet halved in place

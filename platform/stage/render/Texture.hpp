@@ -17,8 +17,10 @@ public:
     /// Gives an image of the texture's extent, or of a half or a quarter of it for a screen that shows it no
     /// larger, or nothing, after which the texture shows nothing.
     using Source = std::function<std::optional<Image>()>;
-    /// Gives the rows of the texture's whole picture in turn, where it can.
-    using Rows = std::function<RowsDecoded(const RowTaker&)>;
+    /// Gives the rows of the texture's whole picture in turn, where it can. It may run on a worker.
+    using RowDecoder = std::function<RowsDecoded(const RowTaker&)>;
+    /// Reads what a `RowDecoder` decodes, on the engine's thread.
+    using Rows = std::function<RowDecoder()>;
 
     enum class Filter {
         Mipmapped, ///< For art, which is shown at many sizes: mipmaps once a part is drawn smaller than its
@@ -79,6 +81,28 @@ private:
     void uploadParts(Image sheet) const;
     /// Nothing where the rows cannot be had: then the whole picture is.
     std::optional<bool> loadByRows();
+
+    /// Where the rows of a picture go: the levels of the sheet from its largest, of which those past
+    /// `halvings` are uploaded, whole or as the parts laid out.
+    struct RowPlan {
+        std::vector<Extent> levels;
+        int halvings = 0;
+        Extent texels;
+        bool packed = false;
+        const SheetParts* parts = nullptr; ///< Where packed.
+    };
+    /// Makes the levels that the rows go into. Nothing where the picture is too large to draw.
+    std::optional<RowPlan> planRows();
+    /// On any thread: gives each run of the levels to `put`, as the rows are decoded.
+    static RowsDecoded decodeRows(const RowPlan& plan, const RowDecoder& decoder, const SheetParts::Put& put,
+                                  bool& opaque);
+    /// As `loadByRows` returns.
+    std::optional<bool> finishRows(const RowPlan& plan, RowsDecoded decoded, bool opaque);
+    /// Loads each of `textures` as `load` would, those decoded by rows side by side.
+    static void loadAll(std::span<Texture* const> textures);
+    static void loadSideBySide(std::span<Texture* const> byRows);
+    /// Whether its next `load` decodes it by rows.
+    bool loadsByRows() const { return (!handle_ || stale_) && source_ && rows_ && !ahead_.valid(); }
     void makeHandle();
     /// Whether only the drawn parts are uploaded, at `texels` for the largest level: lays them out if so.
     bool layParts(Extent texels, bool mipmapped);

@@ -58,14 +58,15 @@ Texture* TextureCache::load(std::string_view file, Decoding decoding) {
         texture->shrinkForScreen();
         texture->keepOnlyDrawnParts();
         if (path.ends_with(".png")) {
-            texture->decodeByRows([path, extent = *extent](const RowTaker& take) {
-                const auto bytes = FileSystem::current().read(path);
-                const RowsDecoded decoded =
-                    bytes ? Image::decodeRows(*bytes, extent, take) : RowsDecoded::NotByRows;
-                if (decoded == RowsDecoded::Damaged) {
-                    reportAsset(path, "is damaged");
-                }
-                return decoded;
+            texture->decodeByRows([path, extent = *extent]() -> Texture::RowDecoder {
+                return [path, extent, bytes = FileSystem::current().read(path)](const RowTaker& take) {
+                    const RowsDecoded decoded =
+                        bytes ? Image::decodeRows(*bytes, extent, take) : RowsDecoded::NotByRows;
+                    if (decoded == RowsDecoded::Damaged) {
+                        reportAsset(path, "is damaged");
+                    }
+                    return decoded;
+                };
             });
         }
     }

@@ -271,6 +271,31 @@ TEST_F(PictureFiles, EveryKindOfPngLooksAsThePictureLibraryDecodedIt) {
     }
 }
 
+// The sheets that one frame shows first are decoded side by side on workers: each looks as it would have
+// decoded alone, and one that turns out damaged, or not to give its rows, spares the others.
+TEST_F(PictureFiles, SheetsFirstDrawnTogetherLookAsEachAloneWhateverFailsBesideThem) {
+    Screen::current().setContentScale(2);
+    const std::string good = writePng("good.png");
+    assets.write("cut.png", good.substr(0, good.size() - 20));
+    Image whole({48, 48}, color::Green);
+    ASSERT_TRUE(whole.savePng(assets.write("whole.jpg", ""))); // Named as a JPEG, but decoded whole.
+    for (int i = 0; i < 5; ++i) {
+        const Image art = patterned({64 + 16 * i, 96});
+        ASSERT_TRUE(art.savePng(assets.write(format("art%d.png", i), "")));
+        Sprite* shrunk = add(make<Sprite>(SpriteFrame::ofFile(format("art%d.png", i))));
+        Sprite* alone = add(make<Sprite>(make<SpriteFrame>(*make<Texture>(art))));
+        shrunk->setPosition({40.0f + 40 * static_cast<float>(i), 80.0f + 40 * static_cast<float>(i)});
+        alone->setPosition(shrunk->position() + Vec2{240, 0});
+    }
+    for (const char* name : {"cut.png", "whole.jpg"}) {
+        add(make<Sprite>(SpriteFrame::ofFile(name)))->setPosition({200, 15}); // Above what is compared.
+    }
+    EXPECT_EQ(differingHalves(), 0);
+    EXPECT_THAT(log.take(AssetTag), ElementsAre(HasSubstr("cut.png")));
+    EXPECT_TRUE(TextureCache::current().load("whole.jpg")->isLoaded());
+    EXPECT_FALSE(TextureCache::current().load("cut.png")->isLoaded());
+}
+
 TEST_F(PictureFiles, ABadPictureIsReportedOnceByNameAndShowsNothing) {
     const std::string png = writePng("good.png");
     std::string vast = png;
