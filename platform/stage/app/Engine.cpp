@@ -116,12 +116,13 @@ void Engine::advance(float seconds) {
     }
 }
 
-// A sheet takes up to 22 MB, and scenes share few of them.
+// A sheet takes up to 22 MB, and scenes share few of them: those that they share, such as the menu's
+// background, are held for the new scene's first frame.
 void Engine::advanceScenes(float seconds) {
     const Ref<Scene> before = parts_->scenes.runningScene();
     parts_->scenes.advance(seconds);
     if (parts_->scenes.runningScene() != before) {
-        parts_->textures.unloadFiles();
+        parts_->textures.unloadFilesButHold();
         returnFreeMemory();
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/stage/render/ProgramCache.hpp"
 #include "platform/stage/render/RenderTarget.hpp"
 #include "platform/stage/render/Texture.hpp"
+#include "platform/stage/render/TextureCache.hpp"
 #include "platform/stage/scene/Node.hpp"
 
 #include <GLES2/gl2.h>
@@ -357,8 +358,12 @@ void Renderer::settleTextures() {
     std::vector<Texture*> textures;
     for (const Batch& batch : frame_->batches) {
         if (batch.texture != nullptr) {
+            batch.texture->takeUpHeld();
             textures.push_back(batch.texture);
         }
+    }
+    if (TextureCache* cache = TextureCache::currentIfAny()) {
+        cache->releaseHeld(); // What the frame does not draw, before it decodes what it does.
     }
     Texture::loadAll(textures);
     std::erase_if(frame_->batches,

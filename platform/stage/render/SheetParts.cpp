@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <tuple>
 
 namespace stage {
 namespace {
@@ -76,6 +77,15 @@ SheetParts::Change SheetParts::take(const Rect& region, float shrink) {
     });
     parts_.push_back(taken);
     return Change::Frame;
+}
+
+bool SheetParts::laidOutAs(const SheetParts& other) const {
+    const auto placed = [](const Part& part) {
+        return std::tie(part.halvings, part.depth, part.fromX, part.fromY, part.width, part.height, part.toX,
+                        part.toY, part.rest);
+    };
+    return texels_ == other.texels_ && extent_ == other.extent_ && mipmapped_ == other.mipmapped_ &&
+           std::ranges::equal(parts_, other.parts_, {}, placed, placed);
 }
 
 bool SheetParts::lay(Extent texels, float pixelsPerTexel, bool mipmapped) {

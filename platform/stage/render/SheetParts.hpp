@@ -44,6 +44,9 @@ public:
     /// Of the laid-out picture.
     Extent extent() const { return extent_; }
 
+    /// Whether both were laid out alike, so that their pictures hold the same texels in the same places.
+    bool laidOutAs(const SheetParts& other) const;
+
     /// The extents of the levels of the laid-out picture, from the largest, each half the one before.
     std::vector<Extent> levels() const;
 

@@ -311,6 +311,30 @@ private:
 
 } // namespace
 
+// The drawing of the frame has planned the texture afresh, as it would after `unload`: the held pixels serve
+// where that plan is the one that they were uploaded for.
+void Texture::takeUpHeld() {
+    if (!held_) {
+        return;
+    }
+    Held held = std::move(*held_);
+    held_.reset();
+    // Pixels that a lost context took with it serve nothing.
+    if (handle_ || !held.handle || !source_) {
+        return;
+    }
+    const Extent planned = texels();
+    const bool packed = layParts(planned, wantsMipmaps_ && canHaveMipmaps(planned));
+    if (planned == held.uploaded && wantsMipmaps_ == held.wantsMipmaps && packed == held.packed &&
+        (!packed || parts_.laidOutAs(held.parts))) {
+        handle_ = std::move(held.handle);
+        uploaded_ = held.uploaded;
+        shrunk_ = held.shrunk;
+        packed_ = packed;
+        opaque_ = held.opaque;
+    }
+}
+
 // A picture decoded whole is held whole for a moment, best before the others' levels are made. The decoding
 // of the rest is most of the work, and each picture's own: a few workers decode while the engine's thread
 // puts what they give into the driver's levels, which it alone may touch.

@@ -55,12 +55,28 @@ public:
     /// Gives back the memory of the pixels until the texture is next drawn, and forgets what was drawn. Not
     /// for use while drawing.
     void unload() {
+        held_.reset();
         handle_ = {};
         parts_.clear();
         replans_ = 0;
         stale_ = false;
         packsParts_ = keepsDrawnParts_;
     }
+
+    /// As `unload`, but the pixels are held until the next frame is drawn, which takes them up again where it
+    /// draws the texture as they were laid out for: so a picture that both scenes of a change show is not
+    /// decoded again.
+    void unloadButHold() {
+        std::optional<Held> held;
+        if (handle_ && !stale_) {
+            held = Held{std::move(handle_), parts_, uploaded_, wantsMipmaps_, shrunk_, packed_, opaque_};
+        }
+        unload();
+        held_ = std::move(held);
+    }
+    bool isHeld() const { return held_.has_value(); }
+    /// Gives back what `unloadButHold` kept, unless the frame took it up.
+    void releaseHeld() { held_.reset(); }
 
     /// Takes the pixels for its next upload from `image`, which a worker decodes meanwhile; the source still
     /// gives them where that fails.
@@ -101,6 +117,9 @@ private:
     /// Loads each of `textures` as `load` would, those decoded by rows side by side.
     static void loadAll(std::span<Texture* const> textures);
     static void loadSideBySide(std::span<Texture* const> byRows);
+    /// Where its held pixels are those that its next `load` would make, they become its own; otherwise they
+    /// are given back, before any picture of the frame is decoded.
+    void takeUpHeld();
     /// Whether its next `load` decodes it by rows.
     bool loadsByRows() const { return (!handle_ || stale_) && source_ && rows_ && !ahead_.valid(); }
     void makeHandle();
@@ -132,6 +151,17 @@ private:
         return packed_ ? parts_.moveFor(low, high) : SheetParts::Move{};
     }
 
+    /// What was uploaded, as `unloadButHold` keeps it.
+    struct Held {
+        GpuHandle handle;
+        SheetParts parts;
+        Extent uploaded;
+        bool wantsMipmaps = false;
+        bool shrunk = false;
+        bool packed = false;
+        bool opaque = false;
+    };
+
     Extent extent_;
     Source source_;
     Rows rows_;
@@ -149,6 +179,7 @@ private:
     bool keepsDrawnParts_ = false;
     bool packsParts_ = false; ///< Until it was planned again too often since it was unloaded.
     SheetParts parts_;
+    std::optional<Held> held_;
     bool packed_ = false; ///< Holds only the parts, laid out anew.
     bool stale_ = false;  ///< Loaded, but planned otherwise since.
     int replans_ = 0;     ///< Since it was unloaded.

@@ -22,7 +22,7 @@ std::optional<Image> decodeFile(const std::string& path) {
 /// The bytes are read here, since the files' lookups are kept for this thread alone. What fails is left to
 /// the texture's own source, which reports it.
 void decodeAhead(Texture& texture, const std::string& path) {
-    if (texture.isLoaded() || texture.isDecodingAhead()) {
+    if (texture.isLoaded() || texture.isHeld() || texture.isDecodingAhead()) {
         return;
     }
     if (auto bytes = FileSystem::current().read(path)) {
@@ -83,6 +83,18 @@ Texture* TextureCache::add(std::string name, Image image) {
 void TextureCache::unloadFiles() {
     for (const auto& [path, texture] : byPath_) {
         texture->unload();
+    }
+}
+
+void TextureCache::unloadFilesButHold() {
+    for (const auto& [path, texture] : byPath_) {
+        texture->unloadButHold();
+    }
+}
+
+void TextureCache::releaseHeld() {
+    for (const auto& [path, texture] : byPath_) {
+        texture->releaseHeld();
     }
 }
 

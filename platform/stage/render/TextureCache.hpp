@@ -37,6 +37,10 @@ public:
 
     /// Unloads every picture file. Those that are still shown are decoded again as they are drawn.
     void unloadFiles();
+    /// The same, for a change of scene: those that the next frame draws as they were are not decoded again.
+    /// The rest are given back as that frame starts its decoding.
+    void unloadFilesButHold();
+    void releaseHeld();
 
     /// Sets one quarter of the key of encrypted pictures. The desktop's are baked in the clear, so the key is
     /// only kept.

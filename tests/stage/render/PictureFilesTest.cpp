@@ -133,19 +133,34 @@ TEST_F(PictureFiles, ThePictureOfANodeIsDecodedAheadAndShownAsOneDecodedWhenDraw
     }
 }
 
-TEST_F(PictureFiles, AChangeOfSceneUnloadsThePicturesThatItLeavesBehind) {
+// What the new scene draws as the old one did is not decoded again; what it draws otherwise is, and the rest
+// is given back.
+TEST_F(PictureFiles, AChangeOfSceneKeepsWhatBothScenesDrawAlikeAndUnloadsTheRest) {
     writePng("left.png");
     writePng("shared.png");
     const Texture& left = add(Sprite::ofFile("left.png"))->frame()->texture();
-    add(Sprite::ofFile("shared.png"));
+    const Texture& shared = add(Sprite::ofFile("shared.png"))->frame()->texture();
     screenshot();
     step();
     EXPECT_TRUE(left.isLoaded());
 
+    int uploads = Texture::uploadsSoFar();
     SceneManager::current().show(make<Scene>(Sprite::ofFile("shared.png")));
     step();
     EXPECT_THAT(colorAt({20, 12}), isNear(color::Green));
-    EXPECT_FALSE(left.isLoaded());
+    EXPECT_EQ(Texture::uploadsSoFar(), uploads);
+    EXPECT_TRUE(shared.isLoaded());
+    EXPECT_FALSE(left.isLoaded() || left.isHeld());
+
+    Sprite* smaller = Sprite::ofFile("shared.png");
+    smaller->setScale(0.25f);
+    smaller->setPosition({40, 20});
+    uploads = Texture::uploadsSoFar();
+    SceneManager::current().show(make<Scene>(smaller));
+    step();
+    EXPECT_THAT(colorAt({44, 22}), isNear(color::Green));
+    EXPECT_THAT(colorAt({36, 18}), isNear(color::Red));
+    EXPECT_EQ(Texture::uploadsSoFar(), uploads + 1);
 }
 
 TEST_F(PictureFiles, AJpegIsShownLikeAPng) {
