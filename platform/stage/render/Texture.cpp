@@ -300,7 +300,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t MostWaiting = 1 << 18; // A megabyte of pixels.
+    static constexpr std::size_t MostWaiting = 1 << 15; // 128 kB of pixels.
 
     std::mutex mutex_;
     std::condition_variable ready_;
@@ -387,8 +387,10 @@ void Texture::loadSideBySide(std::span<Texture* const> byRows) {
         }
         return false;
     };
+    // Two: with four, the menu's first frame came a third sooner again, but the heap, which every thread
+    // shares, kept about half a megabyte more after it.
     const auto workers =
-        static_cast<std::size_t>(std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U));
+        static_cast<std::size_t>(std::clamp(std::thread::hardware_concurrency() / 2, 1U, 2U));
     std::size_t running = 0;
     while (running < workers && startNext()) {
         ++running;
