@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -280,11 +281,12 @@ public:
         std::vector<Color> pixels;
         std::optional<RowsDecoded> decoded; ///< Set on the last run of a picture, which has no pixels.
         bool opaque = false;
+        std::exception_ptr failure; ///< Where the decoding threw, in place of the last run.
     };
 
     void push(Run run) {
         std::unique_lock lock(mutex_);
-        room_.wait(lock, [&] { return waiting_ < MostWaiting || run.decoded; });
+        room_.wait(lock, [&] { return waiting_ < MostWaiting || run.decoded || run.failure; });
         waiting_ += run.pixels.size();
         runs_.push_back(std::move(run));
         ready_.notify_one();
@@ -370,18 +372,22 @@ void Texture::loadSideBySide(std::span<Texture* const> byRows) {
             ++next;
             decoding.push_back(std::async(
                 std::launch::async, [&queue, from, plan = &*plans[from], decoder = byRows[from]->rows_()] {
-                    bool opaque = true;
-                    const RowsDecoded decoded = decodeRows(
-                        *plan, decoder,
-                        [&](int level, int x, int y, std::span<const Color> pixels) {
-                            queue.push({.from = from,
-                                        .level = level,
-                                        .x = x,
-                                        .y = y,
-                                        .pixels = {pixels.begin(), pixels.end()}});
-                        },
-                        opaque);
-                    queue.push({.from = from, .decoded = decoded, .opaque = opaque});
+                    try {
+                        bool opaque = true;
+                        const RowsDecoded decoded = decodeRows(
+                            *plan, decoder,
+                            [&](int level, int x, int y, std::span<const Color> pixels) {
+                                queue.push({.from = from,
+                                            .level = level,
+                                            .x = x,
+                                            .y = y,
+                                            .pixels = {pixels.begin(), pixels.end()}});
+                            },
+                            opaque);
+                        queue.push({.from = from, .decoded = decoded, .opaque = opaque});
+                    } catch (...) { // Else the engine's thread would wait for its last run for ever.
+                        queue.push({.from = from, .failure = std::current_exception()});
+                    }
                 }));
             return true;
         }
@@ -397,9 +403,18 @@ void Texture::loadSideBySide(std::span<Texture* const> byRows) {
     }
     // Each start binds its own texture.
     const std::size_t none = byRows.size();
+    std::exception_ptr failure;
     for (std::size_t bound = none; running > 0;) {
         for (RunQueue::Run& run : queue.take()) {
             Texture& texture = *byRows[run.from];
+            if (run.failure) {
+                // As where the engine's thread decodes itself, once the others are done with what they hold.
+                texture.handle_ = {};
+                failure = failure ? failure : run.failure;
+                next = byRows.size();
+                --running;
+                continue;
+            }
             if (run.decoded) {
                 texture.finishRows(*plans[run.from], *run.decoded, run.opaque);
                 --running;
@@ -413,6 +428,9 @@ void Texture::loadSideBySide(std::span<Texture* const> byRows) {
             }
             put(run.level, run.x, run.y, run.pixels);
         }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }
 
