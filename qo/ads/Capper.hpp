@@ -4,11 +4,14 @@
 #include "qo/core/Lifetime.hpp"
 #include "qo/core/Task.hpp"
 
+#include <algorithm>
+
 namespace qo::ads {
 
 class Capper final : public ICapper {
 public:
-    explicit Capper(float seconds) : seconds_(seconds) {}
+    /// A cap of no time, or of a negative one that a document may give, is over before `cap` returns.
+    explicit Capper(float seconds) : seconds_(std::max(seconds, 0.0f)) {}
 
     bool isCapped() const override { return capped_ || locked_; }
 

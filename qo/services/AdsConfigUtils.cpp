@@ -33,8 +33,7 @@ ads::AdFormat parseFormat(std::string_view text) {
 }
 
 std::int32_t readNumber(const nlohmann::json& entry, const std::string& key, std::int32_t fallback) {
-    // A negative time would be a delay that the scheduler reports.
-    return entry.contains(key) ? core::readWholeNumber(entry, key, {.least = 0}) : fallback;
+    return entry.contains(key) ? core::readWholeNumber(entry, key) : fallback;
 }
 
 void reject(const std::string& reason) {

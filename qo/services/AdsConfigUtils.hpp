@@ -16,8 +16,8 @@ ads::AdNetwork parseNetwork(std::string_view text);
 /// Matches exactly. Any other text is the null format.
 ads::AdFormat parseFormat(std::string_view text);
 
-/// An optional number of seconds, cut toward zero. One that is negative, does not fit or is no number
-/// rejects the document.
+/// An optional number, cut toward zero. One that is no number or does not fit in 32 bits rejects the
+/// document; a negative one is read as it stands, and those who wait for it wait no time.
 std::int32_t readNumber(const nlohmann::json& entry, const std::string& key, std::int32_t fallback);
 
 /// Throws the JSON reader's out-of-range error, so that a caller has one family of errors to catch.

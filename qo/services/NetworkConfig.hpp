@@ -7,6 +7,7 @@
 #include "qo/core/When.hpp"
 #include "qo/services/INetworkConfig.hpp"
 
+#include <algorithm>
 #include <optional>
 
 namespace qo::services {
@@ -40,8 +41,9 @@ public:
         }
         const auto start = [this, alive = lifetime_.watch()] { return startOrWithdraw(alive); };
         if (timeOut_) {
-            co_await core::whenAny([seconds = *timeOut_] { return core::wait(static_cast<float>(seconds)); },
-                                   start);
+            // A document may give a negative time-out, which holds start-up up no more than one of zero.
+            const auto seconds = static_cast<float>(std::max(*timeOut_, 0));
+            co_await core::whenAny([seconds] { return core::wait(seconds); }, start);
         } else {
             co_await start();
         }

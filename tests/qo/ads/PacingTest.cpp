@@ -27,9 +27,12 @@ TEST_F(Pacing, ACapEndsWithItsFirstTimerAndALockIsApartFromIt) {
     capper.unlock();
     EXPECT_FALSE(capper.isCapped());
 
-    Capper instant(0);
-    instant.cap();
-    EXPECT_FALSE(instant.isCapped());
+    for (const float seconds : {0.0f, -30.0f}) {
+        Capper instant(seconds);
+        instant.cap();
+        EXPECT_FALSE(instant.isCapped()) << seconds;
+    }
+    EXPECT_THAT(log.take(stage::AssertionTag), testing::IsEmpty());
 }
 
 core::Task<> askTwice(AsyncHelper<int>& helper, std::vector<std::string>& steps, std::string name) {

@@ -57,13 +57,11 @@ TEST(AdsDocuments, AnyErrorRejectsTheWholeWithOneOfTheReadersErrors) {
         {document({network("vungle", {{"time_out", nullptr}})}), "type_error"},
         {document({network("unity_ads", {{"time_out", 1e300}})}), "32 bits"},
         {document({network("unity_ads", {{"time_out", true}})}), "type_error"},
-        {document({network("vungle", {{"time_out", -5}})}), "'time_out' lies outside 0 to"},
         {document({}, {ad("rewarded", some), {{"format", "rewarded"}}}), "key 'instance'"},
         {withAd(ad("interstitial", some, "30")), "type_error"},
         {withAd(ad("app_open", some, 2147483648)), "32 bits"},
         {withAd(ad("app_open", some, -2147483649)), "32 bits"},
         {withAd(ad("interstitial", some, true)), "type_error"},
-        {withAd(ad("app_open", some, -1)), "'interval' lies outside 0 to"},
         {withAd(ad("banner", json::array({some, nullptr}))), "type_error"},
         {withAd(ad("banner", {{"network", "ad_mob"}, {"id", 7}})), "type_error"},
         {nested(33), "nested too deeply"},
@@ -76,8 +74,11 @@ TEST(AdsDocuments, AnyErrorRejectsTheWholeWithOneOfTheReadersErrors) {
     }
 }
 
-TEST(AdsDocuments, WhatIsUnknownOrUnusedIsNotRead) {
+TEST(AdsDocuments, ANegativeNumberAndWhatIsUnknownOrUnusedAreNoError) {
     for (const std::string& text : {
+             document({network("vungle", {{"time_out", -5}})}),
+             withAd(ad("app_open", instance("ad_mob"), -1)),
+             withAd(ad("interstitial", instance("ad_mob"), -2147483648.9)),
              nested(32),
              withAd({{"format", "Banner"}}),
              withAd(ad("rewarded", {{"network", "nobody"}}, "never read")),
@@ -156,6 +157,23 @@ TEST_F(AdsManager, ATimeOutOfZeroHoldsNothingUp) {
         begin(document({network("vungle", {{"time_out", 0}})}, {ad("rewarded", instance("vungle"))})).get());
     EXPECT_EQ(host.takeTraffic("VungleBridgeInitialize").size(), 1U);
     EXPECT_THAT(host.takeTexts("VungleBridgeLoadRewardedAd"), ElementsAre("x"));
+}
+
+TEST_F(AdsManager, ANegativeTimeWaitsNoTime) {
+    fill("AdMobInterstitialAd", "x");
+    host.answer("AdMobInterstitialAd_isLoaded_x", "true");
+    host.answer("AdMobInterstitialAd_show_x", Answer::none().then("AdMobInterstitialAd_onClosed_x"));
+    manager = std::make_unique<DefaultAdsManager>(
+        document({network("ad_mob"), network("unity_ads", {{"time_out", -5}}),
+                  network("vungle", {{"time_out", -2147483648}})},
+                 {ad("interstitial", instance("ad_mob"), -1)}));
+    EXPECT_TRUE(finish(manager->initialize()));
+    EXPECT_EQ(host.takeTraffic("VungleBridgeInitialize").size(), 1U);
+
+    const auto slot = manager->getInterstitialAd();
+    EXPECT_EQ(show(*slot), AdResult::Completed);
+    EXPECT_EQ(show(*slot), AdResult::NotLoaded) << "The network refuses a load so soon, the interval nothing";
+    EXPECT_THAT(log.take(stage::AssertionTag), IsEmpty());
 }
 
 TEST_F(AdsManager, EachNetworkMakesTheFormatsThatItOffers) {
