@@ -15,8 +15,8 @@ bool AdStateMachine::isLoaded() const {
     return traits_.canRequest() && traits_.isLoaded();
 }
 
-core::Task<bool> AdStateMachine::load() {
-    trace(__PRETTY_FUNCTION__, loadingText());
+core::Task<bool> AdStateMachine::requestLoad(Signature signature) {
+    trace(signature, loadingText());
     if (!traits_.canRequest() || loadCapper_.isCapped()) {
         co_return false;
     }
@@ -28,46 +28,29 @@ core::Task<bool> AdStateMachine::load() {
     co_return isLoaded();
 }
 
-core::Task<AdResult> AdStateMachine::showOnDisplayer() {
-    trace(__PRETTY_FUNCTION__, displayingText());
+core::Task<AdResult> AdStateMachine::requestShow(Signature signature) {
+    trace(signature, displayingText());
     if (!traits_.canRequest()) {
         co_return AdResult::Failed;
     }
     co_return co_await displayer_->process(traits_.show);
 }
 
-void AdStateMachine::onLoaded() {
-    trace(__PRETTY_FUNCTION__, loadingText());
+void AdStateMachine::endLoad(Signature signature, bool loaded, std::int32_t code,
+                             const std::string& message) {
+    trace(signature, loadingText() + (loaded ? "" : " message = " + message));
     const auto alive = watch();
     if (isLoading()) {
-        endLoad(true, 0, "");
-    } else if (!traits_.expectsStrayLoads) {
-        logger_.error("%s: this ad is expected to be loading", __PRETTY_FUNCTION__);
+        resolveLoad(loaded, code, message);
+    } else if (!(loaded ? traits_.expectsStrayLoads : traits_.expectsStrayFailures)) {
+        logger_.error("%s: this ad is expected to be loading", signature);
     }
-    if (alive) {
+    if (loaded && alive) {
         notifyLoaded();
     }
 }
 
-void AdStateMachine::onFailedToLoad(std::int32_t code, const std::string& message) {
-    trace(__PRETTY_FUNCTION__, loadingText() + " message = " + message);
-    if (isLoading()) {
-        endLoad(false, code, message);
-    } else if (!traits_.expectsStrayFailures) {
-        logger_.error("%s: this ad is expected to be loading", __PRETTY_FUNCTION__);
-    }
-}
-
-void AdStateMachine::onFailedToShow(const std::string& message) {
-    endShow(__PRETTY_FUNCTION__, " message = " + message, AdResult::Failed);
-}
-
-void AdStateMachine::onClicked() {
-    trace(__PRETTY_FUNCTION__);
-    notifyClicked();
-}
-
-void AdStateMachine::endLoad(bool loaded, std::int32_t code, const std::string& message) {
+void AdStateMachine::resolveLoad(bool loaded, std::int32_t code, const std::string& message) {
     if (traits_.network) {
         finishLoad(loader_, {*traits_.network, loaded, code, message});
     } else {
@@ -75,7 +58,7 @@ void AdStateMachine::endLoad(bool loaded, std::int32_t code, const std::string& 
     }
 }
 
-void AdStateMachine::endShow(const char* signature, const std::string& details, AdResult result) {
+void AdStateMachine::endShow(Signature signature, const std::string& details, AdResult result) {
     trace(signature, displayingText() + details);
     if (displayer_->isProcessing()) {
         displayer_->resolve(result);
@@ -84,7 +67,12 @@ void AdStateMachine::endShow(const char* signature, const std::string& details, 
     }
 }
 
-void AdStateMachine::trace(const char* signature, const std::string& details) const {
+void AdStateMachine::reportClick(Signature signature) {
+    trace(signature);
+    notifyClicked();
+}
+
+void AdStateMachine::trace(Signature signature, const std::string& details) const {
     const std::string text = traits_.name + details;
     logger_.debug("%s%s%s", signature, text.empty() ? "" : ":", text.c_str());
 }

@@ -22,7 +22,6 @@ DefaultAd::DefaultAd(std::string prefix, core::IMessageBridge& bridge, const cor
       tags_(prefix_, adId_),
       handlers_(bridge),
       destroyer_(std::move(destroyer)) {
-    trace(__PRETTY_FUNCTION__);
     handlers_.add(tags_.onLoaded(), [this](const std::string&) { onLoaded(); });
     handlers_.add(tags_.onFailedToLoad(), [this](const std::string& text) {
         const auto [code, message] = AdError::read(text, logger_);
@@ -31,7 +30,6 @@ DefaultAd::DefaultAd(std::string prefix, core::IMessageBridge& bridge, const cor
 }
 
 void DefaultAd::onDestroy() {
-    trace(__PRETTY_FUNCTION__);
     handlers_.clear();
     std::exchange(destroyer_, nullptr)();
 }

@@ -21,6 +21,11 @@ protected:
               std::shared_ptr<IAsyncHelper<AdResult>> displayer, Destroyer destroyer, std::string network,
               std::string adId, float secondsBetweenLoads);
 
+    // Its class names itself in the lines of these events.
+    virtual void onLoaded() = 0;
+    virtual void onFailedToLoad(std::int32_t code, const std::string& message) = 0;
+
+    /// Each class writes its line first.
     void onDestroy() override;
 
     const std::string prefix_;

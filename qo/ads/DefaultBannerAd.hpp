@@ -24,8 +24,16 @@ public:
     Pair getSize() const override { return helper_.getSize(); }
     void setSize(float width, float height) override { helper_.setSize(width, height); }
 
+    /// False at once for 5 s after a request.
+    core::Task<bool> load() override { return requestLoad(__PRETTY_FUNCTION__); }
+
 private:
+    void onLoaded() override { endLoad(__PRETTY_FUNCTION__, true); }
+    void onFailedToLoad(std::int32_t code, const std::string& message) override {
+        endLoad(__PRETTY_FUNCTION__, false, code, message);
+    }
     void onClicked();
+    void onDestroy() override;
 
     BannerAdHelper helper_;
 };

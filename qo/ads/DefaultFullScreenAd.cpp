@@ -15,10 +15,16 @@ DefaultFullScreenAd::DefaultFullScreenAd(std::string prefix, core::IMessageBridg
     : DefaultAd(std::move(prefix), bridge, logger, std::move(displayer), std::move(destroyer),
                 std::move(network), std::move(adId), SecondsBetweenLoads),
       resultParser_(std::move(resultParser)) {
+    trace(__PRETTY_FUNCTION__);
     handlers_.add(tags_.onFailedToShow(),
                   [this](const std::string& text) { onFailedToShow(AdError::read(text, logger_).message); });
     handlers_.add(tags_.onClicked(), [this](const std::string&) { onClicked(); });
     handlers_.add(tags_.onClosed(), [this](const std::string& text) { onClosed(readResult(text)); });
+}
+
+void DefaultFullScreenAd::onDestroy() {
+    trace(__PRETTY_FUNCTION__);
+    DefaultAd::onDestroy();
 }
 
 AdResult DefaultFullScreenAd::readResult(const std::string& text) const {

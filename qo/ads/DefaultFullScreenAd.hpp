@@ -16,9 +16,22 @@ public:
                         std::shared_ptr<IAsyncHelper<AdResult>> displayer, Destroyer destroyer,
                         ResultParser resultParser, std::string network, std::string adId);
 
-    core::Task<AdResult> show() override { return showOnDisplayer(); }
+    /// False at once for 30 s after a request.
+    core::Task<bool> load() override { return requestLoad(__PRETTY_FUNCTION__); }
+    core::Task<AdResult> show() override { return requestShow(__PRETTY_FUNCTION__); }
 
 private:
+    void onLoaded() override { endLoad(__PRETTY_FUNCTION__, true); }
+    void onFailedToLoad(std::int32_t code, const std::string& message) override {
+        endLoad(__PRETTY_FUNCTION__, false, code, message);
+    }
+    void onFailedToShow(const std::string& message) {
+        endShow(__PRETTY_FUNCTION__, " message = " + message, AdResult::Failed);
+    }
+    void onClicked() { reportClick(__PRETTY_FUNCTION__); }
+    void onClosed(AdResult result) { endShow(__PRETTY_FUNCTION__, "", result); }
+    void onDestroy() override;
+
     AdResult readResult(const std::string& text) const;
 
     ResultParser resultParser_;

@@ -12,13 +12,18 @@ namespace qo::ads {
 /// An ad that has outlived its bridge is not loaded, and its loads and shows fail at once.
 class EventDrivenAd : public IFullScreenAd, public AdStateMachine {
 public:
-    core::Task<AdResult> show() override { return showOnDisplayer(); }
+    core::Task<bool> load() override { return requestLoad(__PRETTY_FUNCTION__); }
+    core::Task<AdResult> show() override { return requestShow(__PRETTY_FUNCTION__); }
 
     // The network's events, for the bridge to call.
-    using AdStateMachine::onClicked;
-    using AdStateMachine::onFailedToLoad;
-    using AdStateMachine::onFailedToShow;
-    using AdStateMachine::onLoaded;
+    void onLoaded() { endLoad(__PRETTY_FUNCTION__, true); }
+    void onFailedToLoad(std::int32_t code, const std::string& message) {
+        endLoad(__PRETTY_FUNCTION__, false, code, message);
+    }
+    void onFailedToShow(const std::string& message) {
+        endShow(__PRETTY_FUNCTION__, " message = " + message, AdResult::Failed);
+    }
+    void onClicked() { reportClick(__PRETTY_FUNCTION__); }
 
     /// An ad that offers no reward is completed by any close.
     void onClosed(bool rewarded);

@@ -5,6 +5,8 @@
 #include "tests/support/qo/FakeAds.hpp"
 #include "tests/support/qo/HostTest.hpp"
 
+#include <regex>
+
 namespace qo::ads {
 namespace {
 
@@ -131,6 +133,48 @@ TEST_F(DefaultAds, AShowJoinsTheRunningOneAndAnyAdsEventEndsBoth) {
         EXPECT_EQ(second.get(), result);
         EXPECT_EQ(errors().size(), errorCount);
     }
+}
+
+TEST_F(DefaultAds, EachLineNamesTheOperationOfItsOwnClass) {
+    const auto writers = [&](stage::LogLevel level) {
+        static const std::regex Writer(R"(qo::ads::(\w+::\w+)\()");
+        std::vector<std::string> names;
+        for (const std::string& line : log.take(level)) {
+            std::smatch match;
+            names.push_back(std::regex_search(line, match, Writer) ? match[1].str() : line);
+        }
+        return names;
+    };
+    const std::string failure = R"({"code":1,"message":""})";
+
+    const auto shown = banner("b");
+    core::noAwait(shown->load());
+    receive("Ad_onLoaded_b");
+    receive("Ad_onFailedToLoad_b", failure);
+    receive("Ad_onClicked_b");
+    shown->destroy();
+    EXPECT_THAT(writers(stage::LogLevel::Debug),
+                ElementsAre("DefaultBannerAd::DefaultBannerAd", "DefaultBannerAd::load",
+                            "DefaultBannerAd::onLoaded", "DefaultBannerAd::onFailedToLoad",
+                            "DefaultBannerAd::onClicked", "DefaultBannerAd::onDestroy"));
+
+    const auto ad = fullScreen("f");
+    core::noAwait(ad->load());
+    receive("Ad_onFailedToLoad_f", failure);
+    receive("Ad_onLoaded_f");
+    core::noAwait(ad->show());
+    receive("Ad_onFailedToShow_f", failure);
+    receive("Ad_onClosed_f", "2");
+    receive("Ad_onClicked_f");
+    ad->destroy();
+    EXPECT_THAT(writers(stage::LogLevel::Debug),
+                ElementsAre("DefaultFullScreenAd::DefaultFullScreenAd", "DefaultFullScreenAd::load",
+                            "DefaultFullScreenAd::onFailedToLoad", "DefaultFullScreenAd::onLoaded",
+                            "DefaultFullScreenAd::show", "DefaultFullScreenAd::onFailedToShow",
+                            "DefaultFullScreenAd::onClosed", "DefaultFullScreenAd::onClicked",
+                            "DefaultFullScreenAd::onDestroy"));
+    EXPECT_THAT(writers(stage::LogLevel::Error),
+                ElementsAre("DefaultFullScreenAd::onLoaded", "DefaultFullScreenAd::onClosed"));
 }
 
 TEST_F(DefaultAds, ABannerKeepsItsAnchoredPointAndSendsItsCornerInWholePixels) {
