@@ -35,18 +35,22 @@ Task<> ServiceUtils::initializeAll() {
     ServiceLocator::provide<ILanguageManager>(languageManager);
 
     co_await provideAndStart<IPlayManager>(std::make_shared<DefaultPlayManager>());
-    co_await waitBriefly(&initializeRemoteConfig);
+
+    // Read once, so that a damaged file is reported once: it is both the remote value's default and what the
+    // ads fall back on.
+    const std::optional<std::string> adConfig = stage::FileSystem::current().read(AdConfigAsset);
+    co_await waitBriefly([adConfig] { return initializeRemoteConfig(adConfig.value_or("")); });
     co_await initializeAnalytics();
-    co_await initializeAds();
+    co_await initializeAds(adConfig);
 }
 
 Task<> ServiceUtils::initializeCrashlytics() {
     return provideAndStart<CrashlyticsAgent>(std::make_shared<CrashlyticsAgent>());
 }
 
-Task<> ServiceUtils::initializeRemoteConfig() {
+Task<> ServiceUtils::initializeRemoteConfig(std::string adConfig) {
     return provideAndStart<ConfigInterface>(std::make_shared<FirebaseRemoteConfig>(
-        FirebaseRemoteConfig::Defaults{{AdConfigKey, stage::FileSystem::current().readText(AdConfigAsset)}}));
+        FirebaseRemoteConfig::Defaults{{AdConfigKey, std::move(adConfig)}}));
 }
 
 Task<> ServiceUtils::initializeAnalytics() {
@@ -56,8 +60,8 @@ Task<> ServiceUtils::initializeAnalytics() {
     return provideAndStart<AnalyticsInterface>(std::move(analytics));
 }
 
-Task<> ServiceUtils::initializeAds() {
-    return provideAndStart<AdsInterface>(std::make_shared<MultiAdsSDK>());
+Task<> ServiceUtils::initializeAds(std::optional<std::string> adConfigAsset) {
+    return provideAndStart<AdsInterface>(std::make_shared<MultiAdsSDK>(std::move(adConfigAsset)));
 }
 
 std::shared_ptr<CrashlyticsAgent> ServiceUtils::getCrashlytics() {

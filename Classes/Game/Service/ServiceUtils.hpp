@@ -3,6 +3,8 @@
 #include "qo/core/Task.hpp"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace dizazavaz {
 
@@ -19,9 +21,11 @@ public:
     static qo::core::Task<> initializeAll();
 
     static qo::core::Task<> initializeCrashlytics();
-    static qo::core::Task<> initializeRemoteConfig();
+    /// `adConfig` is the default of the ads configuration: the asset's text, or an empty one.
+    static qo::core::Task<> initializeRemoteConfig(std::string adConfig);
     static qo::core::Task<> initializeAnalytics();
-    static qo::core::Task<> initializeAds();
+    /// `adConfigAsset` is the asset's text, which the ads fall back on; none if it could not be read.
+    static qo::core::Task<> initializeAds(std::optional<std::string> adConfigAsset);
 
     /// Each is empty until its service has been registered.
     static std::shared_ptr<CrashlyticsAgent> getCrashlytics();

@@ -1,6 +1,9 @@
 #include "Classes/Game/Popup/Settings/Settings.hpp"
 #include "Classes/Game/Scene/GameScene/GameScene.hpp"
 #include "Classes/Game/Scene/MainScene/MainScene.hpp"
+#include "Classes/Game/Service/Ads/AdsInterface.hpp"
+#include "Classes/Game/Service/Config/ConfigInterface.hpp"
+#include "Classes/Game/Service/ServiceUtils.hpp"
 #include "tests/support/game/GameFixture.hpp"
 #include "tests/support/stage/TempFolder.hpp"
 
@@ -189,6 +192,29 @@ TEST_F(DamagedDictionary, IsReportedOnceAndTheOtherLanguageSpeaksForIt) {
     EXPECT_FALSE(shows("{null}"));
     EXPECT_TRUE(shows("Cài đặt")) << testing::PrintToString(shownTexts());
 }
+
+class DamagedAdsDocument : public support::GameFixture, public testing::WithParamInterface<Damage> {
+protected:
+    void SetUp() override { assetRoot = assets_.root(); }
+
+private:
+    DamagedAssets assets_{AdConfigAsset, GetParam(), "networks"};
+};
+
+TEST_P(DamagedAdsDocument, IsReportedOnceAndTheGameGoesOnWithoutAds) {
+    launchToMenu();
+    const auto errors = log.take(stage::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+    EXPECT_THAT(errors.front(), HasSubstr(AdConfigAsset));
+
+    std::optional<qo::ads::AdResult> result;
+    ServiceUtils::getAds()->showRewardedVideoAd([&](qo::ads::AdResult outcome) { result = outcome; });
+    advance(0.1f);
+    EXPECT_EQ(result, qo::ads::AdResult::NotInitialized);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedAdsDocument,
+                         testing::Values(Damage::CutShort, Damage::LacksPart, Damage::Missing));
 
 } // namespace
 } // namespace dizazavaz

@@ -15,17 +15,18 @@ using WithoutAds = support::StageFixture;
 TEST_F(WithoutAds, TheGameGoesOnWhenBothConfigurationsAreRejected) {
     const support::JavaHost host;
     qo::core::PluginManager::initializePlugins();
-    assets.write(AdConfigAsset, "{ broken");
     qo::core::ServiceLocator::provide<ConfigInterface>(
         std::make_shared<NullConfig>(std::map<std::string, std::string>{{AdConfigKey, "[]"}}));
 
-    EXPECT_TRUE(support::Started(ServiceUtils::initializeAds()).done());
+    EXPECT_TRUE(support::Started(ServiceUtils::initializeAds("{ broken")).done());
 
     std::optional<qo::ads::AdResult> result;
     ServiceUtils::getAds()->hideBannerAd();
     ServiceUtils::getAds()->showRewardedVideoAd([&](qo::ads::AdResult outcome) { result = outcome; });
     EXPECT_EQ(result, qo::ads::AdResult::NotInitialized);
-    EXPECT_THAT(log.take(stage::LogLevel::Error), testing::SizeIs(2));
+    EXPECT_THAT(
+        log.take(stage::LogLevel::Error),
+        testing::ElementsAre(testing::HasSubstr("ad_config is no valid"), testing::HasSubstr(AdConfigAsset)));
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "Classes/Game/Service/Config/ConfigInterface.hpp"
 #include "Classes/Game/Service/Patience.hpp"
 #include "Classes/Game/Service/ServiceUtils.hpp"
+#include "platform/stage/base/Log.hpp"
 #include "platform/stage/base/Scheduler.hpp"
-#include "platform/stage/storage/FileSystem.hpp"
 #include "qo/core/Logger.hpp"
 #include "qo/core/NoAwait.hpp"
 #include "qo/services/DefaultAdsManager.hpp"
@@ -18,24 +18,14 @@ using qo::services::DefaultAdsManager;
 
 constexpr auto NoAds = R"({"networks": [], "ads": []})";
 
-/// Null, and logged, when the configuration is rejected.
-std::shared_ptr<DefaultAdsManager> tryManager(const std::string& configuration, const char* source) {
+/// Null when the configuration is rejected. The parser's message is not told: it may quote the document, and
+/// with it a network's key.
+std::shared_ptr<DefaultAdsManager> tryManager(const std::string& configuration) {
     try {
         return std::make_shared<DefaultAdsManager>(configuration);
     } catch (const std::exception&) {
-        // The parser's message may quote the document, and with it a network's key.
-        qo::core::Logger::getSystemLogger().error("%s: %s is no valid ads configuration", __PRETTY_FUNCTION__,
-                                                  source);
         return nullptr;
     }
-}
-
-std::shared_ptr<DefaultAdsManager> makeManager() {
-    auto manager = tryManager(ServiceUtils::getRemoteConfig()->getString(AdConfigKey), AdConfigKey);
-    if (manager == nullptr) {
-        manager = tryManager(stage::FileSystem::current().readText(AdConfigAsset), AdConfigAsset);
-    }
-    return manager != nullptr ? manager : std::make_shared<DefaultAdsManager>(NoAds);
 }
 
 void trackClickSoon() {
@@ -54,6 +44,26 @@ qo::core::Task<> show(std::shared_ptr<qo::ads::IFullScreenAd> slot, AdsInterface
 }
 
 } // namespace
+
+/// The remote value is most often the asset's own text, its default: each document is tried, and its damage
+/// told, once.
+std::shared_ptr<DefaultAdsManager> MultiAdsSDK::makeManager() const {
+    const std::string remote = ServiceUtils::getRemoteConfig()->getString(AdConfigKey);
+    if (remote != asset_.value_or("")) {
+        if (auto manager = tryManager(remote)) {
+            return manager;
+        }
+        qo::core::Logger::getSystemLogger().error("%s: %s is no valid ads configuration", __PRETTY_FUNCTION__,
+                                                  AdConfigKey);
+    }
+    if (asset_) {
+        if (auto manager = tryManager(*asset_)) {
+            return manager;
+        }
+        stage::reportAsset(AdConfigAsset, "is no valid ads configuration");
+    }
+    return std::make_shared<DefaultAdsManager>(NoAds);
+}
 
 qo::core::Task<bool> MultiAdsSDK::initialize() {
     manager_ = makeManager();

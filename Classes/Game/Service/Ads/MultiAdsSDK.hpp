@@ -3,6 +3,8 @@
 #include "Classes/Game/Service/Ads/AdsInterface.hpp"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace qo::services {
 class DefaultAdsManager;
@@ -14,6 +16,10 @@ namespace dizazavaz {
 /// for them.
 class MultiAdsSDK : public AdsInterface {
 public:
+    /// `asset` is the text of the asset that holds the default configuration, which the game has read
+    /// already; none if it could not be read, which has been reported.
+    explicit MultiAdsSDK(std::optional<std::string> asset) : asset_(std::move(asset)) {}
+
     /// A configuration that is rejected gives way to the asset's, and that to one without any ads.
     qo::core::Task<bool> initialize() override;
     void destroy() override {}
@@ -31,6 +37,9 @@ public:
     void showRewardedVideoAd(AdCallback callback) override;
 
 private:
+    std::shared_ptr<qo::services::DefaultAdsManager> makeManager() const;
+
+    std::optional<std::string> asset_;
     std::shared_ptr<qo::services::DefaultAdsManager> manager_;
 };
 
