@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Game/Common/ReadLayout.hpp"
 #include "Classes/Game/Popup/Popup.hpp"
 
 namespace stage {
@@ -24,12 +25,24 @@ public:
     static void justClose() {}
 
 protected:
-    void configButtons(Answers answers);
+    /// Reads the box, whose file must have a button for each answer given, and wires them; then `setUp`.
+    template <class Box, class SetUp>
+    static Box* readBox(std::string_view file, Answers answers, SetUp setUp) {
+        return readLayout<Box>(
+            file, [&answers](Box& box) { box.needButtons(answers); },
+            [&](Box& box) {
+                box.configButtons(std::move(answers));
+                setUp(box);
+            });
+    }
 
     /// Null where the layout file has no such button.
     stage::Button* button(std::string_view name) const;
 
 private:
+    void needButtons(const Answers& answers);
+    void configButtons(Answers answers);
+
     void onBack() override { run(back_); }
     void buttonListener(const Callback& answer);
     void buttonOutsizeListener();

@@ -47,7 +47,7 @@ struct Reported {};
 /// A reading reports the first part that a node lacks, and not what others lack because of it.
 class LayoutReader::Reading {
 public:
-    explicit Reading(LayoutReader& reader) : reader_(reader) {}
+    Reading(LayoutReader& reader, const Preparation& prepare) : reader_(reader), prepare_(prepare) {}
 
     struct Link {
         std::string file;
@@ -131,6 +131,8 @@ private:
         }
         if (parent != nullptr) {
             parent->addChild(node);
+        } else if (prepare_) {
+            prepare_(*node);
         }
         const Size container = parent != nullptr ? parent->contentSize() : visibleSize();
         for (const auto& [key, value] : description.items()) {
@@ -184,8 +186,8 @@ private:
     }
 
     void lacks(const std::string& file, const std::string& part) {
-        if (!std::exchange(faulty_, true) && reader_.lacksReported_.insert(file + '\n' + part).second) {
-            reportAsset(file, "lacks " + part);
+        if (!std::exchange(faulty_, true)) {
+            reader_.report(file, "lacks " + part);
         }
         throw Reported{};
     }
@@ -207,10 +209,11 @@ private:
 
     void fault(const std::string& file, const std::string& problem) {
         faulty_ = true;
-        reportAsset(file, problem);
+        reader_.report(file, problem);
     }
 
     LayoutReader& reader_;
+    const Preparation& prepare_;
     std::vector<Node*> owners_;
     std::map<const Node*, std::pair<MemberAssigner*, std::string>> takers_;
     int depth_ = 0;
@@ -236,9 +239,9 @@ NodeLoader* LayoutReader::loader(std::string_view className) const {
     return found != loaders_.end() ? found->second.get() : nullptr;
 }
 
-Node* LayoutReader::readRoot(std::string_view file) {
+Node* LayoutReader::readRoot(std::string_view file, const Preparation& prepare) {
     try {
-        Reading reading(*this);
+        Reading reading(*this, prepare);
         return reading.build(reading.rootOf(std::string(file)), nullptr);
     } catch (const Reported&) {
         return nullptr;
@@ -253,14 +256,20 @@ const Json& LayoutReader::document(const std::string& file) {
             try {
                 *parsed = Json::parse(*text, nullptr, true, /*ignore_comments=*/true);
                 if (!parsed->is_object()) {
-                    reportAsset(file, "not a node");
+                    report(file, "not a node");
                 }
             } catch (const Json::exception& error) {
-                reportAsset(file, error.what());
+                report(file, error.what());
             }
         }
     }
     return *parsed;
+}
+
+void LayoutReader::report(const std::string& file, const std::string& problem) {
+    if (damaged_.insert(file).second) {
+        reportAsset(file, problem);
+    }
 }
 
 } // namespace stage

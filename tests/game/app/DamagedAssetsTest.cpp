@@ -1,7 +1,7 @@
-#include "Classes/Game/Popup/Settings/Settings.hpp"
+#include "Classes/Game/Popup/DailyGift/DailyGift.hpp"
 #include "Classes/Game/Scene/GameScene/GameScene.hpp"
 #include "Classes/Game/Scene/MainScene/MainScene.hpp"
-#include "tests/support/game/GameFixture.hpp"
+#include "tests/game/home/HomeFixture.hpp"
 #include "tests/support/stage/TempFolder.hpp"
 
 #include <fstream>
@@ -13,12 +13,12 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-enum class Damage { CutShort, LacksPart, Missing };
+enum class Damage { CutShort, Junk, LacksPart, Missing };
 
 /// The baked assets, all of them links to the build's files but the damaged one.
 class DamagedAssets {
 public:
-    /// `part` is the quoted name that a lacking part loses.
+    /// `part` is the quoted name that a lacking part loses: a member's or a key's.
     DamagedAssets(const fs::path& file, Damage damage, const std::string& part = {}) {
         const fs::path baked = support::SteppedGame::bakedAssets();
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(baked)) {
@@ -34,6 +34,8 @@ public:
         fs::remove(folder_.path() / file);
         if (damage == Damage::CutShort) {
             folder_.write(file, text.substr(0, text.size() / 2));
+        } else if (damage == Damage::Junk) {
+            folder_.write(file, text.insert(text.size() / 2, "\x01\xff}junk{"));
         } else if (damage == Damage::LacksPart) {
             const std::string quoted = '"' + part + '"';
             for (auto at = text.find(quoted); at != std::string::npos; at = text.find(quoted, at + 1)) {
@@ -53,14 +55,15 @@ struct Case {
     const char* file;
     Damage damage;
     const char* part;
-    const char* reported; ///< The file that the report names.
+    const char* reported;                ///< The file that the report names.
+    const char* opener = "btn_settings"; ///< For a popup: the side menu's button.
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& damaged) {
     return out << damaged.file << " " << static_cast<int>(damaged.damage) << " " << damaged.part;
 }
 
-class Damaged : public support::GameFixture, public testing::WithParamInterface<Case> {
+class Damaged : public support::HomeFixture, public testing::WithParamInterface<Case> {
 protected:
     void SetUp() override { assetRoot = damagedRoot(); }
 
@@ -134,32 +137,80 @@ TEST_P(DamagedPopup, IsReportedOnceAndTheMenuStaysAsItWas) {
     launchToMenu();
     for (int attempt = 0; attempt < 2; ++attempt) {
         tap("btn_menu");
-        tap("btn_settings");
+        tap(GetParam().opener);
         advance(1);
-        ASSERT_EQ(find<Settings>(), nullptr);
+        ASSERT_EQ(find<Popup>(), nullptr);
         expectToTap("btn_play");
     }
     expectOneReportOf(GetParam().reported);
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedPopup,
-                         testing::Values(Case{"Popup/Settings.ccbi", Damage::CutShort, "", "Settings.ccbi"},
-                                         Case{"Popup/Settings.ccbi", Damage::LacksPart, "music",
-                                              "Settings.ccbi: lacks the part dialog_settings/music"},
-                                         Case{"Popup/SettingsSwitch.ccbi", Damage::CutShort, "",
-                                              "SettingsSwitch.ccbi"},
-                                         Case{"Popup/Settings.ccbi", Damage::Missing, "", "Settings.ccbi"}));
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedPopup,
+    testing::Values(Case{"Popup/Settings.ccbi", Damage::CutShort, "", "Settings.ccbi"},
+                    Case{"Popup/Settings.ccbi", Damage::LacksPart, "music",
+                         "Settings.ccbi: lacks the part dialog_settings/music"},
+                    Case{"Popup/SettingsSwitch.ccbi", Damage::CutShort, "", "SettingsSwitch.ccbi"},
+                    Case{"Popup/Settings.ccbi", Damage::Missing, "", "Settings.ccbi"},
+                    // The chips on the player's plate.
+                    Case{"common/Amount.ccbi", Damage::Missing, "", "Amount.ccbi"},
+                    // The amounts on the shop's counters.
+                    Case{"common/Caption.ccbi", Damage::Missing, "", "Caption.ccbi", "btn_shop"},
+                    Case{"common/CounterAmount.ccbi", Damage::Missing, "", "CounterAmount.ccbi",
+                         "btn_shop"}));
+
+using DamagedQuestion = Damaged;
+
+TEST_P(DamagedQuestion, LeavesTheNoticeAndTheQuestionOutInOneLine) {
+    launchToMenu();
+    endAdsWith(qo::ads::AdResult::Canceled);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        tapAndWait("btn_free_gold");
+        EXPECT_FALSE(says("confirm_title_no_ads"));
+        backAndWait();
+        EXPECT_FALSE(asksToExit());
+        expectToTap("btn_play");
+    }
+    EXPECT_FALSE(engine().hasEnded());
+    expectOneReportOf(GetParam().reported);
+}
+
+// The buttons of the boxes.
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedQuestion,
+    testing::Values(Case{"common/GreenButton.ccbi", Damage::Missing, "", "GreenButton.ccbi"},
+                    Case{"common/GreenButton.ccbi", Damage::CutShort, "", "GreenButton.ccbi"},
+                    Case{"common/GreenButton.ccbi", Damage::Junk, "", "GreenButton.ccbi"}));
+
+using DamagedGifts = Damaged;
+
+TEST_P(DamagedGifts, AreShownAndReportedOnceForAllTheirCells) {
+    launchToMenu();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        tap("btn_gift");
+        advance(1);
+        ASSERT_NE(find<DailyGift>(), nullptr);
+        pressBack();
+        advance(1);
+    }
+    expectOneReportOf(GetParam().reported);
+}
+
+// A key of a file that the popup includes thirty times.
+INSTANTIATE_TEST_SUITE_P(, DamagedGifts,
+                         testing::Values(Case{"DailyGift/DailyGiftComponents/GiftCell.ccbi",
+                                              Damage::LacksPart, "fontSize",
+                                              "GiftCell.ccbi: KVText.fontSize_gone"}));
 
 using DamagedHome = Damaged;
 
-TEST_P(DamagedHome, EndsTheGameInOneLineAndSaves) {
+TEST_P(DamagedHome, EndsTheGameUnableInOneLineAndSaves) {
     store({{"KEY_USER_CHIPS", "777"}});
     start();
     ASSERT_TRUE(advanceUntil([this] { return engine().hasEnded(); }, 5));
-    const auto reports = takeReports();
-    ASSERT_EQ(reports.size(), 1u) << testing::PrintToString(reports);
-    EXPECT_THAT(reports.front(), HasSubstr(GetParam().reported));
-    EXPECT_THAT(log.take("game"), ElementsAre(HasSubstr("The home screen cannot be built")));
+    EXPECT_TRUE(engine().wasUnable());
+    expectOneReportOf(GetParam().reported);
+    EXPECT_THAT(log.take("game"), ElementsAre());
     EXPECT_EQ(committed().at("KEY_USER_CHIPS"), "777");
     EXPECT_TRUE(committed().contains("KEY_SPIN_COMPLETED")); // Only a save writes it.
 }
