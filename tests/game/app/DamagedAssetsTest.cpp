@@ -1,5 +1,8 @@
 #include "Classes/Game/Popup/DailyGift/DailyGift.hpp"
+#include "Classes/Game/Popup/PopupWaitting/PopupWaitting.hpp"
+#include "Classes/Game/Popup/Shop/Shop.hpp"
 #include "Classes/Game/Scene/GameScene/GameScene.hpp"
+#include "Classes/Game/Scene/MainScene/MSComponents/Tournaments/Tournaments.hpp"
 #include "Classes/Game/Scene/MainScene/MainScene.hpp"
 #include "tests/game/home/HomeFixture.hpp"
 #include "tests/support/stage/TempFolder.hpp"
@@ -158,6 +161,41 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"common/Caption.ccbi", Damage::Missing, "", "Caption.ccbi", "btn_shop"},
                     Case{"common/CounterAmount.ccbi", Damage::Missing, "", "CounterAmount.ccbi",
                          "btn_shop"}));
+
+// Members that a file may leave out: the screen is entered without them, and nothing is reported.
+
+using WithoutAnOptionalMember = Damaged;
+
+TEST_P(WithoutAnOptionalMember, TheShopIsEnteredWithItsWaitingOverlay) {
+    launchToMenu();
+    tap("btn_menu");
+    tap("btn_shop");
+    advance(1);
+    ASSERT_NE(find<Shop>(), nullptr);
+    auto* waiting = find<PopupWaitting>();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_FALSE(waiting->isVisible());
+    waiting->setTitle("Wait");
+    EXPECT_FALSE(shows("Wait"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Waiting, WithoutAnOptionalMember,
+                         testing::Values(Case{"Popup/PopupWaiting.ccbi", Damage::LacksPart, "confirm_title",
+                                              ""}));
+
+using ChooserWithoutAnOptionalMember = Damaged;
+
+TEST_P(ChooserWithoutAnOptionalMember, TheHomeScreenIsEnteredAndTheChooserLeadsToTheTable) {
+    store({{"KEY_USER_CHIPS", "50000"}});
+    launchToMenu();
+    tap("btn_play");
+    tap("btn_tournament_1");
+    EXPECT_TRUE(advanceUntil([] { return find<GameScene>() != nullptr; }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChooserWithoutAnOptionalMember,
+                         testing::Values(Case{"MainScene/Tournaments.ccbi", Damage::LacksPart, "dim", ""},
+                                         Case{"MainScene/Tournaments.ccbi", Damage::LacksPart, "title", ""}));
 
 using DamagedQuestion = Damaged;
 
