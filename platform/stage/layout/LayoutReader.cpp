@@ -71,6 +71,9 @@ public:
                     drop(*std::exchange(node, nullptr));
                     lacks(chain.front().file, part);
                 }
+                if (const std::string part = assigner->sparedPart(); !part.empty() && !faulty_) {
+                    reader_.report(chain.front().file, "lacks " + part + ", and goes on without it");
+                }
             }
         });
         // Outside the guard: what the node's own code throws is no fault of the file's.

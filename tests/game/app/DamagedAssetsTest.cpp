@@ -1,10 +1,15 @@
+#include "Classes/Game/Popup/AppRate/AppRateDialog.hpp"
+#include "Classes/Game/Popup/AppRate/FeedbackDialog.hpp"
 #include "Classes/Game/Popup/DailyGift/DailyGift.hpp"
 #include "Classes/Game/Popup/PopupWaitting/PopupWaitting.hpp"
 #include "Classes/Game/Popup/Shop/Shop.hpp"
 #include "Classes/Game/Scene/GameScene/GameScene.hpp"
+#include "Classes/Game/Scene/GameSceneTutorial/GameSceneTutorial.hpp"
 #include "Classes/Game/Scene/MainScene/MSComponents/Tournaments/Tournaments.hpp"
 #include "Classes/Game/Scene/MainScene/MainScene.hpp"
+#include "platform/stage/ui/EditBox.hpp"
 #include "tests/game/home/HomeFixture.hpp"
+#include "tests/support/game/TablePlayer.hpp"
 #include "tests/support/stage/TempFolder.hpp"
 
 #include <fstream>
@@ -162,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"common/CounterAmount.ccbi", Damage::Missing, "", "CounterAmount.ccbi",
                          "btn_shop"}));
 
-// Members that a file may leave out: the screen is entered without them, and nothing is reported.
+// Members that a file may leave out: the screen is entered without them, and the file is reported once.
 
 using WithoutAnOptionalMember = Damaged;
 
@@ -177,11 +182,12 @@ TEST_P(WithoutAnOptionalMember, TheShopIsEnteredWithItsWaitingOverlay) {
     EXPECT_FALSE(waiting->isVisible());
     waiting->setTitle("Wait");
     EXPECT_FALSE(shows("Wait"));
+    expectOneReportOf(GetParam().reported);
 }
 
 INSTANTIATE_TEST_SUITE_P(Waiting, WithoutAnOptionalMember,
                          testing::Values(Case{"Popup/PopupWaiting.ccbi", Damage::LacksPart, "confirm_title",
-                                              ""}));
+                                              "PopupWaiting.ccbi: lacks the member confirm_title"}));
 
 using ChooserWithoutAnOptionalMember = Damaged;
 
@@ -191,11 +197,63 @@ TEST_P(ChooserWithoutAnOptionalMember, TheHomeScreenIsEnteredAndTheChooserLeadsT
     tap("btn_play");
     tap("btn_tournament_1");
     EXPECT_TRUE(advanceUntil([] { return find<GameScene>() != nullptr; }, 5));
+    expectOneReportOf(GetParam().reported);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChooserWithoutAnOptionalMember,
-                         testing::Values(Case{"MainScene/Tournaments.ccbi", Damage::LacksPart, "dim", ""},
-                                         Case{"MainScene/Tournaments.ccbi", Damage::LacksPart, "title", ""}));
+                         testing::Values(Case{"MainScene/Tournaments.ccbi", Damage::LacksPart, "dim",
+                                              "lacks the member dim"},
+                                         Case{"MainScene/Tournaments.ccbi", Damage::LacksPart, "title",
+                                              "lacks the member title"}));
+
+using TutorialWithoutAnOptionalMember = Damaged;
+
+TEST_P(TutorialWithoutAnOptionalMember, TheTutorialTableIsEnteredAndTeachesTheFirstTurn) {
+    launchToMenu();
+    support::TablePlayer user(*this);
+    user.startTutorial();
+    ASSERT_NE(find<GameSceneTutorial>(), nullptr);
+    user.playUntil([] { return find("tutorial_0")->isShown(); });
+    for (int page = 0; page < 2; ++page) {
+        tap(stage::Vec2{300, 260});
+        advance(0.5f);
+    }
+    tap("btnpush");
+    advance(0.5f);
+    EXPECT_FALSE(find("tutorial_0")->isShown());
+    expectOneReportOf(GetParam().reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialWithoutAnOptionalMember,
+                         testing::Values(Case{"GameScene/GameSceneTutorial.ccbi", Damage::LacksPart,
+                                              "handtutorial", "lacks the member handtutorial"},
+                                         Case{"GameScene/GameSceneTutorial.ccbi", Damage::LacksPart,
+                                              "tutorial", "lacks the member tutorial"}));
+
+using RatingWithoutAnOptionalMember = Damaged;
+
+TEST_P(RatingWithoutAnOptionalMember, TheDialogsAreShownAndSendTheFeedback) {
+    launchToMenu();
+    tap("btn_menu");
+    tap("btn_rate");
+    advance(0.5f);
+    ASSERT_NE(find<AppRateDialog>(), nullptr);
+    tap("starDisable2");
+    advance(0.5f);
+    ASSERT_NE(find<FeedbackDialog>(), nullptr);
+    tap(*find<stage::EditBox>());
+    type("Ok");
+    tap("btn_send");
+    advance(0.5f);
+    EXPECT_EQ(host.takeTexts("Platform_sendMail").size(), 1u);
+    expectOneReportOf(GetParam().reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RatingWithoutAnOptionalMember,
+                         testing::Values(Case{"Popup/AppRateDialog.ccbi", Damage::LacksPart, "starEnable2",
+                                              "lacks the member starEnable2"},
+                                         Case{"Popup/FeedbackDialog.ccbi", Damage::LacksPart,
+                                              "placeHolderText", "lacks the member placeHolderText"}));
 
 using DamagedQuestion = Damaged;
 
