@@ -26,14 +26,20 @@ public:
 
 protected:
     /// Reads the box, whose file must have a button for each answer given, and wires them; then `setUp`.
+    /// A box that cannot be read is taken as closed by a key: the back answer runs at once, so that the
+    /// opener does not wait for an answer that cannot come.
     template <class Box, class SetUp>
     static Box* readBox(std::string_view file, Answers answers, SetUp setUp) {
-        return readLayout<Box>(
-            file, [&answers](Box& box) { box.needButtons(answers); },
-            [&](Box& box) {
-                box.configButtons(std::move(answers));
-                setUp(box);
+        Box* box = readLayout<Box>(
+            file, [&answers](Box& read) { read.needButtons(answers); },
+            [&](Box& read) {
+                read.configButtons(std::move(answers));
+                setUp(read);
             });
+        if (box == nullptr) {
+            run(answers.back);
+        }
+        return box;
     }
 
     /// Null where the layout file has no such button.

@@ -258,6 +258,12 @@ INSTANTIATE_TEST_SUITE_P(, RatingWithoutAnOptionalMember,
 using DamagedQuestion = Damaged;
 
 TEST_P(DamagedQuestion, LeavesTheNoticeAndTheQuestionOutInOneLine) {
+    store({{"KEY_GM_TIME_PLAYED", "0"}}); // A newcomer, whom the offer of the tutorial cannot hold up.
+    launchToMenu();
+    expectToTap("btn_menu");
+    expectOneReportOf(GetParam().reported);
+    kill();
+
     launchToMenu();
     endAdsWith(qo::ads::AdResult::Canceled);
     for (int attempt = 0; attempt < 2; ++attempt) {
