@@ -123,6 +123,16 @@ private:
         return all;
     }
 
+    /// The file of the link whose value of `key` stands, that is the last to give one.
+    static const std::string& origin(const std::vector<Link>& chain, const std::string& key) {
+        for (const Link& link : std::views::reverse(chain)) {
+            if (link.description->contains(key)) {
+                return link.file;
+            }
+        }
+        return chain.back().file;
+    }
+
     Node* create(const std::vector<Link>& chain, Node* parent) {
         const std::string& file = chain.back().file;
         const Json description = merged(chain);
@@ -139,14 +149,15 @@ private:
         }
         const Size container = parent != nullptr ? parent->contentSize() : visibleSize();
         for (const auto& [key, value] : description.items()) {
-            attempt(file, format("%s.%s", className.c_str(), key.c_str()), [&] {
+            attempt(origin(chain, key), format("%s.%s", className.c_str(), key.c_str()), [&] {
                 if (isProperty(key) && !loader->setProperty(*node, key, {value, container, owners_})) {
                     throw std::invalid_argument("no such property");
                 }
             });
         }
         if (description.contains("member")) {
-            attempt(file, "member", [&] { bind(description["member"].get<std::string>(), *node); });
+            attempt(origin(chain, "member"), "member",
+                    [&] { bind(description["member"].get<std::string>(), *node); });
         }
         if (auto* assigner = dynamic_cast<MemberAssigner*>(node)) {
             for (const auto& [key, value] : entry(description, "custom").items()) {
