@@ -1,4 +1,5 @@
 #include "platform/stage/app/Desktop.hpp"
+#include "platform/stage/app/Engine.hpp"
 #include "platform/stage/base/Log.hpp"
 #include "platform/stage/input/Input.hpp"
 #include "platform/stage/render/ColorLayer.hpp"
@@ -21,9 +22,9 @@ namespace {
 /// Runs the main loop in a real window, while a second thread plays the user and reads what the game heard.
 class RealWindow : public testing::Test, private Application, protected TextReceiver {
 protected:
-    /// `ending` must end the program.
+    /// `ending` must end the program, with `status`.
     void play(const std::vector<std::string>& options, const std::function<void()>& user,
-              const std::function<void()>& ending = closeWindow) {
+              const std::function<void()>& ending = closeWindow, int status = EXIT_SUCCESS) {
         std::vector<std::string> arguments{"--data-dir", data.path()};
         arguments.insert(arguments.end(), options.begin(), options.end());
         const std::jthread thread([&] {
@@ -32,7 +33,7 @@ protected:
                 ending();
             }
         });
-        EXPECT_EQ(runOnDesktop(*this, {"Probe", "probe", data.path()}, arguments), 0);
+        EXPECT_EQ(runOnDesktop(*this, {"Probe", "probe", data.path()}, arguments), status);
     }
 
     static void closeWindow() {
@@ -166,10 +167,15 @@ TEST_F(RealWindow, ItOpensAtThreeToTwoAndIsInTheBackgroundWhileOutOfSight) {
 }
 
 TEST_F(RealWindow, EveryWayOutSavesOnce) {
+    const auto unable = [] { Scheduler::post([] { Engine::current().endUnable(); }); };
+    const std::pair<std::function<void()>, int> endings[] = {{closeWindow, EXIT_SUCCESS},
+                                                             {[] { std::raise(SIGINT); }, EXIT_SUCCESS},
+                                                             {[] { std::raise(SIGTERM); }, EXIT_SUCCESS},
+                                                             {[] { std::raise(SIGHUP); }, EXIT_SUCCESS},
+                                                             {unable, EXIT_FAILURE}};
     int saves = 0;
-    for (const auto ending : {closeWindow, +[] { std::raise(SIGINT); }, +[] { std::raise(SIGTERM); },
-                              +[] { std::raise(SIGHUP); }}) {
-        play({"--size", "480x320"}, [] {}, ending);
+    for (const auto& [ending, status] : endings) {
+        play({"--size", "480x320"}, [] {}, ending, status);
         EXPECT_EQ(next(), "background");
         EXPECT_EQ(SettingsStore(data.path()).getInt("saves"), ++saves);
     }

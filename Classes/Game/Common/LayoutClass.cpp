@@ -56,4 +56,13 @@ std::string LayoutBinding::lackedPart() const {
     return {};
 }
 
+std::string LayoutBinding::sparedPart() const {
+    for (const auto& [name, slot] : slots_) {
+        if (!slot.needed && !slot.filled) {
+            return "the member " + name;
+        }
+    }
+    return {};
+}
+
 } // namespace dizazavaz

@@ -23,6 +23,7 @@ public:
     bool assignMember(std::string_view name, stage::Node& member) override;
 
     std::string lackedPart() const override;
+    std::string sparedPart() const override;
     void dropMember(std::string_view name, stage::Node& member) override;
 
     /// Buttons are wired in code.
@@ -36,7 +37,7 @@ protected:
         bindAs(std::move(name), slot, /*needed=*/true, where);
     }
 
-    /// For a member that the set-up can do without.
+    /// For a member that the set-up can do without. Its absence is reported, and the slot stays empty.
     template <class Slot>
     void bindOptional(std::string name, Slot& slot,
                       std::source_location where = std::source_location::current()) {

@@ -15,6 +15,14 @@ constexpr int ChipsTag = 3;
 
 } // namespace
 
+std::vector<std::string> partsOfPlate(std::string_view path) {
+    std::vector<std::string> parts;
+    for (const int tag : {AvatarTag, NameTag, ChipsTag}) {
+        parts.push_back(stage::format("%.*s/#%d", static_cast<int>(path.size()), path.data(), tag));
+    }
+    return parts;
+}
+
 stage::Sprite* avatarOf(const stage::Node& plate) {
     return plate.child<stage::Sprite>(AvatarTag);
 }

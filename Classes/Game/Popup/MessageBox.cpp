@@ -4,14 +4,30 @@
 
 namespace dizazavaz {
 
+namespace {
+
+/// In the order of their tags.
+std::array<std::pair<const char*, const MessageBox::Callback*>, 3>
+answered(const MessageBox::Answers& answers) {
+    return {{{"btn_yes", &answers.yes}, {"btn_no", &answers.no}, {"btn_ok", &answers.ok}}};
+}
+
+} // namespace
+
+void MessageBox::needButtons(const Answers& answers) {
+    for (const auto& [name, answer] : answered(answers)) {
+        if (*answer) {
+            need<stage::Button>(std::string("background/") + name);
+        }
+    }
+}
+
 void MessageBox::configButtons(Answers answers) {
-    const std::pair<const char*, const Callback&> buttons[] = {
-        {"btn_yes", answers.yes}, {"btn_no", answers.no}, {"btn_ok", answers.ok}};
-    for (int tag = 0; const auto& [name, answer] : buttons) {
-        if (stage::Button* shown = button(name); answer && stage::check(shown != nullptr)) {
+    for (int tag = 0; const auto& [name, answer] : answered(answers)) {
+        if (stage::Button* shown = button(name); *answer && shown != nullptr) {
             shown->setTag(tag);
             shown->setVisible(true);
-            wire(shown, [this, answer] { buttonListener(answer); });
+            wire(shown, [this, callback = *answer] { buttonListener(callback); });
         }
         ++tag;
     }

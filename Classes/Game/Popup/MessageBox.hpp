@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Game/Common/ReadLayout.hpp"
 #include "Classes/Game/Popup/Popup.hpp"
 
 namespace stage {
@@ -24,12 +25,30 @@ public:
     static void justClose() {}
 
 protected:
-    void configButtons(Answers answers);
+    /// Reads the box, whose file must have a button for each answer given, and wires them; then `setUp`.
+    /// A box that cannot be read is taken as closed by a key: the back answer runs at once, so that the
+    /// opener does not wait for an answer that cannot come.
+    template <class Box, class SetUp>
+    static Box* readBox(std::string_view file, Answers answers, SetUp setUp) {
+        Box* box = readLayout<Box>(
+            file, [&answers](Box& read) { read.needButtons(answers); },
+            [&](Box& read) {
+                read.configButtons(std::move(answers));
+                setUp(read);
+            });
+        if (box == nullptr) {
+            run(answers.back);
+        }
+        return box;
+    }
 
     /// Null where the layout file has no such button.
     stage::Button* button(std::string_view name) const;
 
 private:
+    void needButtons(const Answers& answers);
+    void configButtons(Answers answers);
+
     void onBack() override { run(back_); }
     void buttonListener(const Callback& answer);
     void buttonOutsizeListener();

@@ -84,7 +84,7 @@ int run(Application& application, const Product& product, const Options& options
         return complain(product, "The game could not start");
     }
     runLoop(engine, signals);
-    return EXIT_SUCCESS;
+    return engine.wasUnable() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 } // namespace

@@ -45,6 +45,12 @@ public:
 
     /// Ends the program after this frame, by way of the background.
     void end() { ending_ = true; }
+    /// The same, for a game that cannot go on: the program's exit status says that it could not run.
+    void endUnable() {
+        unable_ = true;
+        end();
+    }
+    bool wasUnable() const { return unable_; }
 
     // For the driver
 
@@ -90,6 +96,7 @@ private:
     bool animating_ = true;
     bool inBackground_ = false;
     bool ending_ = false;
+    bool unable_ = false;
 };
 
 } // namespace stage

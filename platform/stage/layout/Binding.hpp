@@ -37,6 +37,10 @@ public:
     /// the node that needed it as a member, up to the root of the file.
     virtual std::string lackedPart() const { return {}; }
 
+    /// Asked of a node that lacks no such part: the name of a part that it can do without and did not get, or
+    /// nothing. The node is kept, and its file is reported as damaged.
+    virtual std::string sparedPart() const { return {}; }
+
     /// A member that it took has been left out after all, for lack of a part of its own.
     virtual void dropMember(std::string_view /*name*/, Node& /*member*/) {}
 };

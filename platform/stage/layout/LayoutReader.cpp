@@ -47,7 +47,7 @@ struct Reported {};
 /// A reading reports the first part that a node lacks, and not what others lack because of it.
 class LayoutReader::Reading {
 public:
-    explicit Reading(LayoutReader& reader) : reader_(reader) {}
+    Reading(LayoutReader& reader, const Preparation& prepare) : reader_(reader), prepare_(prepare) {}
 
     struct Link {
         std::string file;
@@ -70,6 +70,9 @@ public:
                 if (const std::string part = assigner->lackedPart(); !part.empty()) {
                     drop(*std::exchange(node, nullptr));
                     lacks(chain.front().file, part);
+                }
+                if (const std::string part = assigner->sparedPart(); !part.empty() && !faulty_) {
+                    reader_.report(chain.front().file, "lacks " + part + ", and goes on without it");
                 }
             }
         });
@@ -120,6 +123,16 @@ private:
         return all;
     }
 
+    /// The file of the link whose value of `key` stands, that is the last to give one.
+    static const std::string& origin(const std::vector<Link>& chain, const std::string& key) {
+        for (const Link& link : std::views::reverse(chain)) {
+            if (link.description->contains(key)) {
+                return link.file;
+            }
+        }
+        return chain.back().file;
+    }
+
     Node* create(const std::vector<Link>& chain, Node* parent) {
         const std::string& file = chain.back().file;
         const Json description = merged(chain);
@@ -131,17 +144,20 @@ private:
         }
         if (parent != nullptr) {
             parent->addChild(node);
+        } else if (prepare_) {
+            prepare_(*node);
         }
         const Size container = parent != nullptr ? parent->contentSize() : visibleSize();
         for (const auto& [key, value] : description.items()) {
-            attempt(file, format("%s.%s", className.c_str(), key.c_str()), [&] {
+            attempt(origin(chain, key), format("%s.%s", className.c_str(), key.c_str()), [&] {
                 if (isProperty(key) && !loader->setProperty(*node, key, {value, container, owners_})) {
                     throw std::invalid_argument("no such property");
                 }
             });
         }
         if (description.contains("member")) {
-            attempt(file, "member", [&] { bind(description["member"].get<std::string>(), *node); });
+            attempt(origin(chain, "member"), "member",
+                    [&] { bind(description["member"].get<std::string>(), *node); });
         }
         if (auto* assigner = dynamic_cast<MemberAssigner*>(node)) {
             for (const auto& [key, value] : entry(description, "custom").items()) {
@@ -184,8 +200,8 @@ private:
     }
 
     void lacks(const std::string& file, const std::string& part) {
-        if (!std::exchange(faulty_, true) && reader_.lacksReported_.insert(file + '\n' + part).second) {
-            reportAsset(file, "lacks " + part);
+        if (!std::exchange(faulty_, true)) {
+            reader_.report(file, "lacks " + part);
         }
         throw Reported{};
     }
@@ -207,10 +223,11 @@ private:
 
     void fault(const std::string& file, const std::string& problem) {
         faulty_ = true;
-        reportAsset(file, problem);
+        reader_.report(file, problem);
     }
 
     LayoutReader& reader_;
+    const Preparation& prepare_;
     std::vector<Node*> owners_;
     std::map<const Node*, std::pair<MemberAssigner*, std::string>> takers_;
     int depth_ = 0;
@@ -236,9 +253,9 @@ NodeLoader* LayoutReader::loader(std::string_view className) const {
     return found != loaders_.end() ? found->second.get() : nullptr;
 }
 
-Node* LayoutReader::readRoot(std::string_view file) {
+Node* LayoutReader::readRoot(std::string_view file, const Preparation& prepare) {
     try {
-        Reading reading(*this);
+        Reading reading(*this, prepare);
         return reading.build(reading.rootOf(std::string(file)), nullptr);
     } catch (const Reported&) {
         return nullptr;
@@ -253,14 +270,20 @@ const Json& LayoutReader::document(const std::string& file) {
             try {
                 *parsed = Json::parse(*text, nullptr, true, /*ignore_comments=*/true);
                 if (!parsed->is_object()) {
-                    reportAsset(file, "not a node");
+                    report(file, "not a node");
                 }
             } catch (const Json::exception& error) {
-                reportAsset(file, error.what());
+                report(file, error.what());
             }
         }
     }
     return *parsed;
+}
+
+void LayoutReader::report(const std::string& file, const std::string& problem) {
+    if (damaged_.insert(file).second) {
+        reportAsset(file, problem);
+    }
 }
 
 } // namespace stage

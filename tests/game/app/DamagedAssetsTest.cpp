@@ -1,10 +1,19 @@
-#include "Classes/Game/Popup/Settings/Settings.hpp"
+#include "Classes/Game/Popup/AppRate/AppRateDialog.hpp"
+#include "Classes/Game/Popup/AppRate/FeedbackDialog.hpp"
+#include "Classes/Game/Popup/DailyGift/DailyGift.hpp"
+#include "Classes/Game/Popup/PopupWaitting/PopupWaitting.hpp"
+#include "Classes/Game/Popup/Shop/Shop.hpp"
 #include "Classes/Game/Scene/GameScene/GameScene.hpp"
+#include "Classes/Game/Scene/GameSceneTutorial/GameSceneTutorial.hpp"
+#include "Classes/Game/Scene/MainScene/MSComponents/Tournaments/Tournaments.hpp"
 #include "Classes/Game/Scene/MainScene/MainScene.hpp"
 #include "Classes/Game/Service/Ads/AdsInterface.hpp"
 #include "Classes/Game/Service/Config/ConfigInterface.hpp"
 #include "Classes/Game/Service/ServiceUtils.hpp"
+#include "platform/stage/ui/EditBox.hpp"
+#include "tests/game/home/HomeFixture.hpp"
 #include "tests/support/game/GameFixture.hpp"
+#include "tests/support/game/TablePlayer.hpp"
 #include "tests/support/stage/TempFolder.hpp"
 
 #include <fstream>
@@ -16,12 +25,12 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-enum class Damage { CutShort, LacksPart, Missing };
+enum class Damage { CutShort, Junk, LacksPart, Missing };
 
 /// The baked assets, all of them links to the build's files but the damaged one.
 class DamagedAssets {
 public:
-    /// `part` is the quoted name that a lacking part loses.
+    /// `part` is the quoted name that a lacking part loses: a member's or a key's.
     DamagedAssets(const fs::path& file, Damage damage, const std::string& part = {}) {
         const fs::path baked = support::SteppedGame::bakedAssets();
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(baked)) {
@@ -37,6 +46,8 @@ public:
         fs::remove(folder_.path() / file);
         if (damage == Damage::CutShort) {
             folder_.write(file, text.substr(0, text.size() / 2));
+        } else if (damage == Damage::Junk) {
+            folder_.write(file, text.insert(text.size() / 2, "\x01\xff}junk{"));
         } else if (damage == Damage::LacksPart) {
             const std::string quoted = '"' + part + '"';
             for (auto at = text.find(quoted); at != std::string::npos; at = text.find(quoted, at + 1)) {
@@ -56,14 +67,15 @@ struct Case {
     const char* file;
     Damage damage;
     const char* part;
-    const char* reported; ///< The file that the report names.
+    const char* reported;                ///< The file that the report names.
+    const char* opener = "btn_settings"; ///< For a popup: the side menu's button.
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& damaged) {
     return out << damaged.file << " " << static_cast<int>(damaged.damage) << " " << damaged.part;
 }
 
-class Damaged : public support::GameFixture, public testing::WithParamInterface<Case> {
+class Damaged : public support::HomeFixture, public testing::WithParamInterface<Case> {
 protected:
     void SetUp() override { assetRoot = damagedRoot(); }
 
@@ -137,32 +149,174 @@ TEST_P(DamagedPopup, IsReportedOnceAndTheMenuStaysAsItWas) {
     launchToMenu();
     for (int attempt = 0; attempt < 2; ++attempt) {
         tap("btn_menu");
-        tap("btn_settings");
+        tap(GetParam().opener);
         advance(1);
-        ASSERT_EQ(find<Settings>(), nullptr);
+        ASSERT_EQ(find<Popup>(), nullptr);
         expectToTap("btn_play");
     }
     expectOneReportOf(GetParam().reported);
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedPopup,
-                         testing::Values(Case{"Popup/Settings.ccbi", Damage::CutShort, "", "Settings.ccbi"},
-                                         Case{"Popup/Settings.ccbi", Damage::LacksPart, "music",
-                                              "Settings.ccbi: lacks the part dialog_settings/music"},
-                                         Case{"Popup/SettingsSwitch.ccbi", Damage::CutShort, "",
-                                              "SettingsSwitch.ccbi"},
-                                         Case{"Popup/Settings.ccbi", Damage::Missing, "", "Settings.ccbi"}));
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedPopup,
+    testing::Values(Case{"Popup/Settings.ccbi", Damage::CutShort, "", "Settings.ccbi"},
+                    Case{"Popup/Settings.ccbi", Damage::LacksPart, "music",
+                         "Settings.ccbi: lacks the part dialog_settings/music"},
+                    Case{"Popup/SettingsSwitch.ccbi", Damage::CutShort, "", "SettingsSwitch.ccbi"},
+                    Case{"Popup/Settings.ccbi", Damage::Missing, "", "Settings.ccbi"},
+                    // The chips on the player's plate.
+                    Case{"common/Amount.ccbi", Damage::Missing, "", "Amount.ccbi"},
+                    // The amounts on the shop's counters.
+                    Case{"common/Caption.ccbi", Damage::Missing, "", "Caption.ccbi", "btn_shop"},
+                    Case{"common/CounterAmount.ccbi", Damage::Missing, "", "CounterAmount.ccbi",
+                         "btn_shop"}));
+
+// Members that a file may leave out: the screen is entered without them, and the file is reported once.
+
+using WithoutAnOptionalMember = Damaged;
+
+TEST_P(WithoutAnOptionalMember, TheShopIsEnteredWithItsWaitingOverlay) {
+    launchToMenu();
+    tap("btn_menu");
+    tap("btn_shop");
+    advance(1);
+    ASSERT_NE(find<Shop>(), nullptr);
+    auto* waiting = find<PopupWaitting>();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_FALSE(waiting->isVisible());
+    waiting->setTitle("Wait");
+    EXPECT_FALSE(shows("Wait"));
+    expectOneReportOf(GetParam().reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waiting, WithoutAnOptionalMember,
+                         testing::Values(Case{"Popup/PopupWaiting.ccbi", Damage::LacksPart, "confirm_title",
+                                              "PopupWaiting.ccbi: lacks the member confirm_title"}));
+
+using ChooserWithoutAnOptionalMember = Damaged;
+
+TEST_P(ChooserWithoutAnOptionalMember, TheHomeScreenIsEnteredAndTheChooserLeadsToTheTable) {
+    store({{"KEY_USER_CHIPS", "50000"}});
+    launchToMenu();
+    tap("btn_play");
+    tap("btn_tournament_1");
+    EXPECT_TRUE(advanceUntil([] { return find<GameScene>() != nullptr; }, 5));
+    expectOneReportOf(GetParam().reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChooserWithoutAnOptionalMember,
+                         testing::Values(Case{"MainScene/Tournaments.ccbi", Damage::LacksPart, "dim",
+                                              "lacks the member dim"},
+                                         Case{"MainScene/Tournaments.ccbi", Damage::LacksPart, "title",
+                                              "lacks the member title"}));
+
+using TutorialWithoutAnOptionalMember = Damaged;
+
+TEST_P(TutorialWithoutAnOptionalMember, TheTutorialTableIsEnteredAndTeachesTheFirstTurn) {
+    launchToMenu();
+    support::TablePlayer user(*this);
+    user.startTutorial();
+    ASSERT_NE(find<GameSceneTutorial>(), nullptr);
+    user.playUntil([] { return find("tutorial_0")->isShown(); });
+    for (int page = 0; page < 2; ++page) {
+        tap(stage::Vec2{300, 260});
+        advance(0.5f);
+    }
+    tap("btnpush");
+    advance(0.5f);
+    EXPECT_FALSE(find("tutorial_0")->isShown());
+    expectOneReportOf(GetParam().reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialWithoutAnOptionalMember,
+                         testing::Values(Case{"GameScene/GameSceneTutorial.ccbi", Damage::LacksPart,
+                                              "handtutorial", "lacks the member handtutorial"},
+                                         Case{"GameScene/GameSceneTutorial.ccbi", Damage::LacksPart,
+                                              "tutorial", "lacks the member tutorial"}));
+
+using RatingWithoutAnOptionalMember = Damaged;
+
+TEST_P(RatingWithoutAnOptionalMember, TheDialogsAreShownAndSendTheFeedback) {
+    launchToMenu();
+    tap("btn_menu");
+    tap("btn_rate");
+    advance(0.5f);
+    ASSERT_NE(find<AppRateDialog>(), nullptr);
+    tap("starDisable2");
+    advance(0.5f);
+    ASSERT_NE(find<FeedbackDialog>(), nullptr);
+    tap(*find<stage::EditBox>());
+    type("Ok");
+    tap("btn_send");
+    advance(0.5f);
+    EXPECT_EQ(host.takeTexts("Platform_sendMail").size(), 1u);
+    expectOneReportOf(GetParam().reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RatingWithoutAnOptionalMember,
+                         testing::Values(Case{"Popup/AppRateDialog.ccbi", Damage::LacksPart, "starEnable2",
+                                              "lacks the member starEnable2"},
+                                         Case{"Popup/FeedbackDialog.ccbi", Damage::LacksPart,
+                                              "placeHolderText", "lacks the member placeHolderText"}));
+
+using DamagedQuestion = Damaged;
+
+TEST_P(DamagedQuestion, LeavesTheNoticeAndTheQuestionOutInOneLine) {
+    store({{"KEY_GM_TIME_PLAYED", "0"}}); // A newcomer, whom the offer of the tutorial cannot hold up.
+    launchToMenu();
+    expectToTap("btn_menu");
+    expectOneReportOf(GetParam().reported);
+    kill();
+
+    launchToMenu();
+    endAdsWith(qo::ads::AdResult::Canceled);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        tapAndWait("btn_free_gold");
+        EXPECT_FALSE(says("confirm_title_no_ads"));
+        backAndWait();
+        EXPECT_FALSE(asksToExit());
+        expectToTap("btn_play");
+    }
+    EXPECT_FALSE(engine().hasEnded());
+    expectOneReportOf(GetParam().reported);
+}
+
+// The buttons of the boxes.
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedQuestion,
+    testing::Values(Case{"common/GreenButton.ccbi", Damage::Missing, "", "GreenButton.ccbi"},
+                    Case{"common/GreenButton.ccbi", Damage::CutShort, "", "GreenButton.ccbi"},
+                    Case{"common/GreenButton.ccbi", Damage::Junk, "", "GreenButton.ccbi"}));
+
+using DamagedGifts = Damaged;
+
+TEST_P(DamagedGifts, AreShownAndReportedOnceForAllTheirCells) {
+    launchToMenu();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        tap("btn_gift");
+        advance(1);
+        ASSERT_NE(find<DailyGift>(), nullptr);
+        pressBack();
+        advance(1);
+    }
+    expectOneReportOf(GetParam().reported);
+}
+
+// A key of a file that the popup includes thirty times.
+INSTANTIATE_TEST_SUITE_P(, DamagedGifts,
+                         testing::Values(Case{"DailyGift/DailyGiftComponents/GiftCell.ccbi",
+                                              Damage::LacksPart, "fontSize",
+                                              "GiftCell.ccbi: KVText.fontSize_gone"}));
 
 using DamagedHome = Damaged;
 
-TEST_P(DamagedHome, EndsTheGameInOneLineAndSaves) {
+TEST_P(DamagedHome, EndsTheGameUnableInOneLineAndSaves) {
     store({{"KEY_USER_CHIPS", "777"}});
     start();
     ASSERT_TRUE(advanceUntil([this] { return engine().hasEnded(); }, 5));
-    const auto reports = takeReports();
-    ASSERT_EQ(reports.size(), 1u) << testing::PrintToString(reports);
-    EXPECT_THAT(reports.front(), HasSubstr(GetParam().reported));
-    EXPECT_THAT(log.take("game"), ElementsAre(HasSubstr("The home screen cannot be built")));
+    EXPECT_TRUE(engine().wasUnable());
+    expectOneReportOf(GetParam().reported);
+    EXPECT_THAT(log.take("game"), ElementsAre());
     EXPECT_EQ(committed().at("KEY_USER_CHIPS"), "777");
     EXPECT_TRUE(committed().contains("KEY_SPIN_COMPLETED")); // Only a save writes it.
 }

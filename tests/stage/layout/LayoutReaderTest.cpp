@@ -102,6 +102,18 @@ TEST_F(LayoutReaderTest, AFaultIsReportedAndCostsOnlyWhatItIsIn) {
     }
 }
 
+TEST_F(LayoutReaderTest, ADamagedFileIsReportedOnceHoweverOftenItIsIncludedOrRead) {
+    assets.write("cell.ccbi", R"({"class": "Node", "typo": 1, "colour": 2})");
+    assets.write("list.ccbi", R"({"class": "Node", "children": [{"file": "cell.ccbi", "tag": 1},
+        {"file": "cell.ccbi", "tag": 2}, {"file": "cell.ccbi", "tag": 3}]})");
+    for (int reading = 0; reading < 2; ++reading) {
+        const Node* list = reader.read("list");
+        ASSERT_NE(list, nullptr);
+        EXPECT_NE(list->child(3), nullptr);
+    }
+    EXPECT_THAT(log.take(AssetTag), ElementsAre(HasSubstr("cell.ccbi: Node.typo")));
+}
+
 TEST_F(LayoutReaderTest, AFileThatIsMissingOrNoNodeGivesNothing) {
     EXPECT_EQ(reader.read("absent"), nullptr);
     EXPECT_EQ(read("{ broken"), nullptr);

@@ -19,8 +19,9 @@ void showFeedback(qo::kivo::Dialog&) {
 
 AppRateDialog::AppRateDialog() {
     for (std::size_t star = 0; star < StarCount; ++star) {
-        bind("starEnable" + std::to_string(star), litStars_[star]);
-        bind("starDisable" + std::to_string(star), unlitStars_[star]);
+        // A star that the file leaves out is neither shown nor given.
+        bindOptional("starEnable" + std::to_string(star), litStars_[star]);
+        bindOptional("starDisable" + std::to_string(star), unlitStars_[star]);
     }
 }
 
@@ -36,8 +37,12 @@ stage::Selector AppRateDialog::resolveSelector(std::string_view name) {
 void AppRateDialog::onStarPressed(std::size_t pressed) {
     breadcrumb();
     for (std::size_t star = 0; star < StarCount; ++star) {
-        litStars_[star]->setVisible(star <= pressed);
-        unlitStars_[star]->setVisible(star > pressed);
+        if (litStars_[star] != nullptr) {
+            litStars_[star]->setVisible(star <= pressed);
+        }
+        if (unlitStars_[star] != nullptr) {
+            unlitStars_[star]->setVisible(star > pressed);
+        }
     }
     const bool liked = pressed + 1 >= GoodRating;
     AppRateManager::getInstance()->setRate(liked);

@@ -14,7 +14,7 @@ constexpr stage::Color TextColor{200, 200, 200};
 
 FeedbackDialog::FeedbackDialog() {
     bind("editboxContainer", editboxContainer_);
-    bind("placeHolderText", placeHolderText_);
+    bindOptional("placeHolderText", placeHolderText_); // The box is then blank until typed in.
 }
 
 void FeedbackDialog::setDialogParams(std::function<void()> hidden) {

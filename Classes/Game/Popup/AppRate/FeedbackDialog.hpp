@@ -24,8 +24,13 @@ private:
     void createEditbox();
     void onSendButtonPressed();
 
-    void onEditingBegan(stage::EditBox&) override { placeHolderText_->setVisible(false); }
-    void onEditingEnded(stage::EditBox& box) override { placeHolderText_->setVisible(box.text().empty()); }
+    void onEditingBegan(stage::EditBox&) override { showPlaceHolder(false); }
+    void onEditingEnded(stage::EditBox& box) override { showPlaceHolder(box.text().empty()); }
+    void showPlaceHolder(bool shown) {
+        if (placeHolderText_ != nullptr) {
+            placeHolderText_->setVisible(shown);
+        }
+    }
 
     stage::Node* editboxContainer_ = nullptr;
     stage::Text* placeHolderText_ = nullptr;

@@ -19,11 +19,8 @@ PopupConfirm::PopupConfirm() {
 PopupConfirm* PopupConfirm::createPopup(const std::string& file, const std::string& message, Answers answers,
                                         const ButtonTitles& titles) {
     breadcrumb();
-    return readLayout<PopupConfirm>(file, [&](PopupConfirm& box) {
-        if (box.message_ != nullptr) {
-            box.message_->setText(message);
-        }
-        box.configButtons(std::move(answers));
+    return readBox<PopupConfirm>(file, std::move(answers), [&](PopupConfirm& box) {
+        box.message_->setText(message);
         box.configButtonTitle(titles);
     });
 }

@@ -2,14 +2,12 @@
 
 #include "Classes/Game/Common/Banner.hpp"
 #include "Classes/Game/Common/Breadcrumb.hpp"
-#include "Classes/Game/Common/ReadLayout.hpp"
 
 namespace dizazavaz {
 
 PopupConfirmExit* PopupConfirmExit::createPopup(Answers answers) {
     breadcrumb();
-    return readLayout<PopupConfirmExit>(
-        "PopupConfirmExit.ccbi", [&](PopupConfirmExit& box) { box.configButtons(std::move(answers)); });
+    return readBox<PopupConfirmExit>("PopupConfirmExit.ccbi", std::move(answers), [](PopupConfirmExit&) {});
 }
 
 void PopupConfirmExit::onNodeLoaded() {

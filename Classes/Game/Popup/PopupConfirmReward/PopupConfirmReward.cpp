@@ -1,7 +1,6 @@
 #include "Classes/Game/Popup/PopupConfirmReward/PopupConfirmReward.hpp"
 
 #include "Classes/Game/Common/Breadcrumb.hpp"
-#include "Classes/Game/Common/ReadLayout.hpp"
 #include "platform/stage/render/Sprite.hpp"
 #include "platform/stage/ui/Text.hpp"
 
@@ -22,11 +21,10 @@ PopupConfirmReward::PopupConfirmReward() {
 PopupConfirmReward* PopupConfirmReward::createPopup(ChipType chips, int keys, Callback ok, Callback outside,
                                                     Callback back) {
     breadcrumb();
-    return readLayout<PopupConfirmReward>("PopupConfirmReward.ccbi", [&](PopupConfirmReward& box) {
-        box.configButtons(
-            {.ok = ok ? std::move(ok) : justClose, .outside = std::move(outside), .back = std::move(back)});
-        box.configInformation(chips, keys);
-    });
+    return readBox<PopupConfirmReward>(
+        "PopupConfirmReward.ccbi",
+        {.ok = ok ? std::move(ok) : justClose, .outside = std::move(outside), .back = std::move(back)},
+        [&](PopupConfirmReward& box) { box.configInformation(chips, keys); });
 }
 
 void PopupConfirmReward::configInformation(ChipType chips, int keys) {

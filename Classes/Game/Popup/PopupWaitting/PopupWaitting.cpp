@@ -8,7 +8,7 @@ namespace dizazavaz {
 PopupWaitting::PopupWaitting() {
     setKeyboardEnabled(false);
     keepMemberNames();
-    bind("confirm_title", title_);
+    bindOptional("confirm_title", title_); // Without it the overlay is shown empty.
 }
 
 PopupWaitting* PopupWaitting::createPopup() {

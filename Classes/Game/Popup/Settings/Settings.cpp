@@ -76,7 +76,9 @@ void showCard(Button& button, const std::string& frameName) {
 } // namespace
 
 Settings::Settings() {
-    need("dialog_settings/info");
+    for (const std::string& part : common::partsOfPlate("dialog_settings/info")) {
+        need(part);
+    }
     need<stage::Label>("dialog_settings/info/name");
     need<stage::Widget>("dialog_settings/info/name_plate");
     for (const char* name : {"visit_fanpage", "visit_website", "music", "sound", "short_time", "language",

@@ -42,6 +42,9 @@ Shop::Shop() {
     bind("chip", chip_);
     bind("coin", coin_);
     bind("key", key_);
+    for (const char* balance : {"chip", "coin", "key"}) {
+        need<stage::Textual>(stage::format("%s/amount", balance));
+    }
 }
 
 Shop* Shop::createPopup(Callbacks callbacks, bool centred) {

@@ -76,9 +76,13 @@ GameScene::GameScene() {
     }
     for (unsigned seat = 0; seat < SeatCount; ++seat) {
         // The tutorial's table has fewer seats.
-        for (const char* part : {"#1", "#2/#1", "#2/#2", "#2/#3", "#3"}) {
-            if (seat < game().getMaxPlayerInGame()) {
-                need(stage::format("super/infor_%u/%s", seat, part));
+        if (seat < game().getMaxPlayerInGame()) {
+            const std::string panel = stage::format("super/infor_%u", seat);
+            for (const char* part : {"/#1", "/#3"}) {
+                need(panel + part);
+            }
+            for (const std::string& part : common::partsOfPlate(panel + "/#2")) {
+                need(part);
             }
         }
         for (const char* result : {"rs_won_%u", "rs_lose_%u"}) {

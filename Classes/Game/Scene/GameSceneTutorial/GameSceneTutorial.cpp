@@ -47,8 +47,9 @@ int childCount(const stage::Node& node) {
 } // namespace
 
 GameSceneTutorial::GameSceneTutorial() {
-    bind("tutorial", tutorialNode_);
-    bind("handtutorial", tutorialHand_);
+    // Without them the hints of the last turn gather on nothing, and no hand points at the taught buttons.
+    bindOptional("tutorial", tutorialNode_);
+    bindOptional("handtutorial", tutorialHand_);
 }
 
 void GameSceneTutorial::onEnter() {
@@ -100,7 +101,7 @@ void GameSceneTutorial::bettingUser() {
 void GameSceneTutorial::cbBet(PokerOperation operation) {
     GameScene::cbBet(operation);
     onHideAllTutorial();
-    tutorialHand_->setVisible(false);
+    showHand(false);
 }
 
 void GameSceneTutorial::showCompareCard() {
@@ -169,7 +170,7 @@ void GameSceneTutorial::onShowTutorial() {
     if (game().getTurn() == LastTurn && tutorialPages_ > 0) {
         return onShowTutorialForLastTurn(game().getTutorialIndex());
     }
-    tutorialNode_->setVisible(false);
+    showHints(false);
     onShowTutorialForTurn(game().getTutorialIndex(), game().getTurn());
 }
 
@@ -194,7 +195,7 @@ void GameSceneTutorial::onShowTutorialForLastTurn(int tutorial) {
     runAction(act::after(FirstPageSeconds, [this, firstPage, &pages] {
         firstPage->setVisible(false);
         supportShowTutorialForLastTurn(pages);
-        tutorialNode_->setVisible(true);
+        showHints(true);
     }));
     runAction(act::after(static_cast<float>(firstTag), [this] { waitingForTap_ = true; }));
 }
@@ -206,11 +207,23 @@ void GameSceneTutorial::supportShowTutorialForLastTurn(stage::Node& pages) {
     }
 }
 
+void GameSceneTutorial::showHints(bool shown) {
+    if (tutorialNode_ != nullptr) {
+        tutorialNode_->setVisible(shown);
+    }
+}
+
+void GameSceneTutorial::showHand(bool shown) {
+    if (tutorialHand_ != nullptr) {
+        tutorialHand_->setVisible(shown);
+    }
+}
+
 void GameSceneTutorial::newBettingUser() {
     for (const PokerOperation operation : allowedOperations_) {
         buttonController(operation, true);
         pointAt(operationButton(operation));
-        tutorialHand_->setVisible(true);
+        showHand(true);
     }
     scheduleUpdate();
 }
@@ -220,6 +233,9 @@ void GameSceneTutorial::newBettingUser() {
 /// hand leans over the gap, where the titles of the row above leave a little room. It is mirrored where the
 /// gap lies to the right.
 void GameSceneTutorial::pointAt(const stage::Node& button) {
+    if (tutorialHand_ == nullptr) {
+        return;
+    }
     const stage::Rect box = button.boundingBox();
     const bool gapToTheLeft = operationButtonAt({box.left() - box.size.width / 2, box.center().y}) != nullptr;
     const float towardsTheGap = gapToTheLeft ? 1 : -1;

@@ -37,6 +37,8 @@ private:
     static void supportShowTutorialForLastTurn(stage::Node& pages);
     stage::Node& showTurnNode(int tutorial, unsigned turn);
     void newBettingUser();
+    void showHints(bool shown);
+    void showHand(bool shown);
     void pointAt(const stage::Node& button);
 
     stage::Node* tutorialNode_ = nullptr;

@@ -51,7 +51,9 @@ void trackFirstRun() {
 MainScene::MainScene() {
     bind("Tournaments", chooser_);
     bind("MainComponents", menu_);
-    need("info");
+    for (const std::string& part : common::partsOfPlate("info")) {
+        need(part);
+    }
 }
 
 stage::Scene* MainScene::createScene() {
@@ -64,8 +66,8 @@ void MainScene::enter(float fadeSeconds) {
     if (stage::Scene* home = createScene()) {
         stage::SceneManager::current().show(home, fadeSeconds);
     } else {
-        stage::log(stage::LogLevel::Error, "game", "The home screen cannot be built, and the game ends");
-        stage::Engine::current().end();
+        // Its file has been reported, and the game has nowhere else to go.
+        stage::Engine::current().endUnable();
     }
 }
 

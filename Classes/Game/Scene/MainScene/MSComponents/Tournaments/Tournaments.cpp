@@ -94,8 +94,9 @@ void componentsButtons(stage::Button& panel, bool show) {
 
 Tournaments::Tournaments() {
     keepMemberNames();
-    bind("dim", dim_);
-    bind("title", title_);
+    // The chooser goes without its dimmer or its title, where the file has none.
+    bindOptional("dim", dim_);
+    bindOptional("title", title_);
     for (int index = 0; stage::Button * &panel : panels_) {
         const std::string name = stage::format("btn_tournament_%d", index++);
         bind(name, panel);
@@ -130,7 +131,9 @@ void Tournaments::buttonsConfig() {
         panel->setPosition(placeOf(*panel));
         wireTap(panel, [this, panel] { buttonsListener(*panel); });
     }
-    wireTap(dim_, [this] { goBack(); });
+    if (dim_ != nullptr) {
+        wireTap(dim_, [this] { goBack(); });
+    }
 }
 
 void Tournaments::buttonsComponentsTitleContig() {
@@ -159,7 +162,9 @@ void Tournaments::animations() {
 void Tournaments::onChangeLanguage() {
     breadcrumb();
     const std::string suffix = isVietnamese() ? "1.png" : "2.png";
-    title_->showFrame("chongiaidau_" + suffix);
+    if (title_ != nullptr) {
+        title_->showFrame("chongiaidau_" + suffix);
+    }
     for (std::size_t index = 0; index < panels_.size(); ++index) {
         panels_[index]->child<stage::Sprite>(PictureTag)->showFrame(PicturePrefixes[index] + suffix);
     }
@@ -185,13 +190,17 @@ void Tournaments::onVisible(bool shown) {
     }
 
     const float height = contentSize().height;
-    title_->runAction(act::moveBy(SlideSeconds, {0, shown ? -height : height}, SlideEasing));
+    if (title_ != nullptr) {
+        title_->runAction(act::moveBy(SlideSeconds, {0, shown ? -height : height}, SlideEasing));
+    }
     for (stage::Button* panel : panels_) {
         const float delay = shown ? static_cast<float>(panel->tag()) * SlideStagger : 0;
         replaceAction(*panel, MoveAction,
                       act::after(delay, act::moveTo(SlideSeconds, placeOf(*panel), SlideEasing)));
     }
-    dim_->setVisible(shown);
+    if (dim_ != nullptr) {
+        dim_->setVisible(shown);
+    }
     onKeyReleaseConfig(shown);
 }
 
