@@ -1,7 +1,9 @@
 #include "Classes/Game/Popup/Settings/Settings.hpp"
 #include "Classes/Game/Scene/GameScene/GameScene.hpp"
 #include "Classes/Game/Scene/MainScene/MainScene.hpp"
+#include "platform/stage/text/Label.hpp"
 #include "tests/support/game/GameFixture.hpp"
+#include "tests/support/game/TablePlayer.hpp"
 #include "tests/support/stage/TempFolder.hpp"
 
 #include <fstream>
@@ -54,6 +56,7 @@ struct Case {
     Damage damage;
     const char* part;
     const char* reported; ///< The file that the report names.
+    const char* folder = "design/";
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& damaged) {
@@ -79,7 +82,8 @@ protected:
     }
 
 private:
-    DamagedAssets assets_{std::string("design/") + GetParam().file, GetParam().damage, GetParam().part};
+    DamagedAssets assets_{std::string(GetParam().folder) + GetParam().file, GetParam().damage,
+                          GetParam().part};
 };
 
 using DamagedTable = Damaged;
@@ -169,6 +173,50 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"MainScene/MainScene.ccbi", Damage::CutShort, "", "MainScene.ccbi"},
                     Case{"MainScene/Tournaments.ccbi", Damage::LacksPart, "btn_tournament_3",
                          "Tournaments.ccbi: lacks the member btn_tournament_3"}));
+
+using DamagedInUse = Damaged;
+
+/// Every label that is shown has a face to draw its letters with.
+bool drawsEveryText() {
+    bool draws = true;
+    support::SteppedGame::scene().forEachInDrawOrder([&](stage::Node& node) {
+        if (const auto* label = dynamic_cast<const stage::Label*>(&node);
+            label != nullptr && node.isShown()) {
+            draws = draws && label->canDraw(U'A');
+        }
+    });
+    return draws;
+}
+
+TEST_P(DamagedInUse, IsReportedOnceHoweverOftenItIsUsedAndTheTextsAreDrawn) {
+    store({{"KEY_USER_CHIPS", "5000000"}});
+    launchToMenu();
+    for (int visit = 0; visit < 2; ++visit) {
+        tap("btn_task");
+        advance(1);
+        EXPECT_TRUE(drawsEveryText());
+        tap("btn_close");
+        advance(1);
+    }
+    support::TablePlayer user(*this);
+    user.sitDown();
+    for (int showdown = 0; showdown < 2; ++showdown) {
+        user.playUntil([] { return GameManager::getInstance()->getGameStatus() == PokerGameStatus::Over; });
+        advance(4.1f);
+        EXPECT_TRUE(drawsEveryText());
+        tap("btnreplay");
+    }
+    expectOneReportOf(GetParam().reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedInUse,
+                         testing::Values(Case{"common_en.plist", Damage::CutShort, "", "common_en.plist",
+                                              "auto/resources-ipadhd/"},
+                                         Case{"preload_1.plist", Damage::CutShort, "", "preload_1.plist",
+                                              "auto/resources-ipadhd/"},
+                                         Case{"button-click.mp3", Damage::Missing, "", "button-click.mp3",
+                                              "audio/"},
+                                         Case{"result.json", Damage::CutShort, "", "result.json", "spine/"}));
 
 class DamagedDictionary : public support::GameFixture {
 protected:
