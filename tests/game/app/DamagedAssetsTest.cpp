@@ -209,14 +209,16 @@ TEST_P(DamagedInUse, IsReportedOnceHoweverOftenItIsUsedAndTheTextsAreDrawn) {
     expectOneReportOf(GetParam().reported);
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedInUse,
-                         testing::Values(Case{"common_en.plist", Damage::CutShort, "", "common_en.plist",
-                                              "auto/resources-ipadhd/"},
-                                         Case{"preload_1.plist", Damage::CutShort, "", "preload_1.plist",
-                                              "auto/resources-ipadhd/"},
-                                         Case{"button-click.mp3", Damage::Missing, "", "button-click.mp3",
-                                              "audio/"},
-                                         Case{"result.json", Damage::CutShort, "", "result.json", "spine/"}));
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedInUse,
+    testing::Values(
+        Case{"common_en.plist", Damage::CutShort, "", "common_en.plist", "auto/resources-ipadhd/"},
+        Case{"preload_1.plist", Damage::CutShort, "", "preload_1.plist", "auto/resources-ipadhd/"},
+        Case{"button-click.mp3", Damage::Missing, "", "button-click.mp3", "audio/"},
+        Case{"result.json", Damage::CutShort, "", "result.json", "spine/"},
+        Case{"MyriadPro-Regular.ttf", Damage::Missing, "", "MyriadPro-Regular.ttf", "fonts/"},
+        Case{"MyriadPro-Regular.ttf", Damage::CutShort, "", "MyriadPro-Regular.ttf", "fonts/"},
+        Case{"MyriadPro-BoldCond.ttf", Damage::CutShort, "", "MyriadPro-BoldCond.ttf", "fonts/"}));
 
 class DamagedDictionary : public support::GameFixture {
 protected:
