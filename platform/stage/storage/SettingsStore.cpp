@@ -111,11 +111,12 @@ SettingsStore::~SettingsStore() {
         write();
     } catch (const SettingsFile::Error& error) {
         // Kept beside the store, which takes it up when it is opened next.
-        std::string kept = "; not saved: ";
+        std::string kept;
         try {
             unsaved_->write(unwritten_);
             kept = "; kept in " + unsaved_->path() + " until it can be: ";
-        } catch (const SettingsFile::Error&) {
+        } catch (const SettingsFile::Error& unkept) {
+            kept = format("; not saved (nor in %s: %s): ", unsaved_->path().c_str(), unkept.what());
         }
         log(LogLevel::Error, StageTag, describe("write", *file_, error) + kept + keysOf(unwritten_));
     }
