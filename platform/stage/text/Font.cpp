@@ -61,6 +61,9 @@ bool holdsItsTables(std::string_view bytes) {
     if (bytes.size() < DirectoryBytes) {
         return false;
     }
+    if (bytes.starts_with("ttcf")) {
+        return true; // A collection's faces have their directories elsewhere, and are taken as they are.
+    }
     const std::size_t tables = bigEndianAt(bytes, 4, 2);
     if (bytes.size() < DirectoryBytes + tables * EntryBytes) {
         return false;
