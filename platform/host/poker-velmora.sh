@@ -12,9 +12,8 @@ case " $* " in
   *) exec >/dev/null ;;
 esac
 
-# One heap for all threads: the engine's thread is not the process's first, and a heap of its own would grow a
-# page at a time, by a system call each.
-export GLIBC_TUNABLES=glibc.malloc.arena_max=1${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}
+# shellcheck source=environment.sh
+. "${0%/*}/lib/environment.sh"
 
 export SDL_VIDEO_X11_WMCLASS=poker-velmora SDL_VIDEO_WAYLAND_WMCLASS=poker-velmora # Otherwise "java".
 

@@ -88,6 +88,15 @@ TEST_F(Launcher, WithoutASoundDeviceItWarnsOnceAndSavesOnSigterm) {
     EXPECT_NE(stored("KEY_USER_CHIPS"), "");
 }
 
+// As the soak and the benchmarks run it, so that their figures are the game's.
+TEST_F(Launcher, TheGameHasOneHeapForAllItsThreads) {
+    RealGame game(data, {});
+    awaitPicture();
+    EXPECT_THAT(game.environment("GLIBC_TUNABLES"), testing::Optional(HasSubstr("glibc.malloc.arena_max=1")));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.awaitExit(), 0);
+}
+
 TEST_F(Launcher, HelpIsShownAndWhatCannotStartGetsOneLine) {
     RealGame help(data, {"--help"});
     EXPECT_EQ(help.awaitExit(), 0);

@@ -2,6 +2,7 @@
 
 #include "platform/stage/action/ActionRunner.hpp"
 #include "platform/stage/audio/Audio.hpp"
+#include "platform/stage/base/Log.hpp"
 #include "platform/stage/input/EventBus.hpp"
 #include "platform/stage/input/Input.hpp"
 #include "platform/stage/layout/LayoutReader.hpp"
@@ -69,7 +70,9 @@ struct Engine::Parts {
 };
 
 Engine::Engine(Application& application, const EngineSetup& setup)
-    : application_(application), parts_(std::make_unique<Parts>(setup, application.windowAttributes())) {}
+    : application_(application), parts_(std::make_unique<Parts>(setup, application.windowAttributes())) {
+    forgetReportedAssets(); // A game started again in the process may have mended them.
+}
 
 Engine::~Engine() {
     queuedInput_.clear();

@@ -75,16 +75,6 @@ int onBrokenConnection(Display*) {
     lose("The connection to the display was lost");
 }
 
-// The software rasteriser starts a thread for each processor and wakes them all for every frame, however
-// little of the window it changes. Past eight, a whole 1920 x 1080 frame is drawn no sooner, while the
-// animated menu, which changes a fifth of the window a frame, costs about a tenth more. Set before the driver
-// is loaded, which reads it once; a count that the player has set is left as it is.
-void limitRasteriserThreads() {
-    constexpr unsigned MostThreads = 8;
-    const unsigned threads = std::min(std::max(std::thread::hardware_concurrency(), 1U), MostThreads);
-    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
-}
-
 /// Video stays up until the process ends, since graphics drivers leak when they are unloaded.
 void startVideo(const std::string& drivers) {
     const std::scoped_lock starting(startingSdl());
@@ -178,6 +168,16 @@ Window::Window(WindowSetup setup, const WindowAttributes& attributes)
             SDL_GL_MakeCurrent(window_.get(), nullptr); // So that the engine's thread can make it current.
         });
     }
+}
+
+// The software rasteriser starts a thread for each processor and wakes them all for every frame, however
+// little of the window it changes. Past eight, a whole 1920 x 1080 frame is drawn no sooner, while the
+// animated menu, which changes a fifth of the window a frame, costs about a tenth more. The driver reads it
+// once, as it is loaded; a count that the player has set is left as it is.
+void Window::limitRasteriserThreads() {
+    constexpr unsigned MostThreads = 8;
+    const unsigned threads = std::min(std::max(std::thread::hardware_concurrency(), 1U), MostThreads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
 void Window::prepare() {

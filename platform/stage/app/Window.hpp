@@ -52,6 +52,10 @@ public:
     /// until one is made.
     static void prepare();
 
+    /// Part of `prepare`, for a window off the screen that is drawn as the game's is. Before the process has
+    /// threads that may read the environment.
+    static void limitRasteriserThreads();
+
     /// In pixels. While the window opens, the size that it was asked for.
     Extent extent() const;
 

@@ -11,7 +11,7 @@ namespace {
 std::string findSound(std::string_view name) {
     std::string path = FileSystem::current().resolve(name);
     if (path.empty()) {
-        reportAsset(name, "not found");
+        reportAssetOnce(name, "not found"); // Asked for again at every play.
     }
     return path;
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <set>
 
 namespace stage {
 namespace {
@@ -19,6 +20,24 @@ struct Redirection {
 Redirection& redirection() {
     static auto* const instance = new Redirection;
     return *instance;
+}
+
+struct ReportedAssets {
+    std::mutex mutex;
+    std::set<std::string> reports; ///< Each a name and its problem.
+};
+
+ReportedAssets& reportedAssets() {
+    static auto* const instance = new ReportedAssets;
+    return *instance;
+}
+
+thread_local int reportingOnce = 0;
+
+bool firstReportOf(std::string_view name, std::string_view problem) {
+    auto& [mutex, reports] = reportedAssets();
+    const std::scoped_lock lock(mutex);
+    return reports.emplace(std::string(name).append(1, '\0').append(problem)).second;
 }
 
 char initialOf(LogLevel level) {
@@ -62,7 +81,29 @@ bool check(bool holds, std::source_location where) {
 }
 
 void reportAsset(std::string_view name, std::string_view problem) {
+    if (reportingOnce > 0 && !firstReportOf(name, problem)) {
+        return;
+    }
     log(LogLevel::Error, AssetTag, std::string(name).append(": ").append(problem));
+}
+
+void reportAssetOnce(std::string_view name, std::string_view problem) {
+    const ReportingAssetsOnce once;
+    reportAsset(name, problem);
+}
+
+ReportingAssetsOnce::ReportingAssetsOnce() {
+    ++reportingOnce;
+}
+
+ReportingAssetsOnce::~ReportingAssetsOnce() {
+    --reportingOnce;
+}
+
+void forgetReportedAssets() {
+    auto& [mutex, reports] = reportedAssets();
+    const std::scoped_lock lock(mutex);
+    reports.clear();
 }
 
 std::string format(const char* pattern, ...) {

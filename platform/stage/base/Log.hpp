@@ -33,6 +33,23 @@ bool check(bool holds, std::source_location where = std::source_location::curren
 /// Reports an asset that is missing or malformed. The caller then shows or plays nothing.
 void reportAsset(std::string_view name, std::string_view problem);
 
+/// As `reportAsset`, for a file that is read or used again and again: each problem of a file is reported
+/// once, until `forgetReportedAssets`. So a damaged file is one line, however often a screen or a sound asks
+/// for it.
+void reportAssetOnce(std::string_view name, std::string_view problem);
+
+/// While one lives, `reportAsset` on its thread is `reportAssetOnce`, for whatever reads a file on the way.
+class ReportingAssetsOnce {
+public:
+    ReportingAssetsOnce();
+    ReportingAssetsOnce(const ReportingAssetsOnce&) = delete;
+    ReportingAssetsOnce& operator=(const ReportingAssetsOnce&) = delete;
+    ~ReportingAssetsOnce();
+};
+
+/// As a new engine starts, whose files may have been mended.
+void forgetReportedAssets();
+
 /// `printf` into a string.
 [[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);
 [[gnu::format(printf, 1, 0)]] std::string vformat(const char* pattern, std::va_list arguments);

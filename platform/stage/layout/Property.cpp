@@ -105,7 +105,7 @@ int Property::indexAmong(std::initializer_list<std::string_view> labels) const {
 Property::Picture Property::picture() const {
     auto& cache = SpriteFrameCache::current();
     if (value_.is_string()) {
-        return {text(), cache.find(text()) != nullptr};
+        return {text(), cache.names(text())};
     }
     cache.addSheet(value_.at("sheet").get<std::string>());
     return {value_.at("frame").get<std::string>(), true};

@@ -6,6 +6,7 @@
 #include "platform/stage/storage/PropertyList.hpp"
 
 #include <sstream>
+#include <vector>
 
 namespace stage {
 namespace {
@@ -21,9 +22,9 @@ std::optional<Rect> parseFrame(const std::string& text, Extent picture) {
     return valid ? std::optional(pixels) : std::nullopt;
 }
 
-} // namespace
-
-std::optional<SpriteSheet> readSpriteSheet(std::string_view file, TextureCache::Decoding decoding) {
+/// Nothing when the file or its picture cannot be read; `whole` is false when frames were lost as well.
+std::optional<SpriteSheet> readSheet(std::string_view file, TextureCache::Decoding decoding, bool& whole) {
+    whole = false;
     const ValueMap list = readPropertyList(file);
     if (list.empty()) {
         return std::nullopt;
@@ -40,34 +41,56 @@ std::optional<SpriteSheet> readSpriteSheet(std::string_view file, TextureCache::
         return std::nullopt;
     }
     SpriteSheet sheet;
+    std::vector<std::string> lost;
     for (const auto& [name, place] : frames) {
         if (const auto pixels = parseFrame(place.toText(), texture->extent())) {
             sheet.emplace(name, make<SpriteFrame>(*texture, *pixels));
         } else {
-            reportAsset(file, "the frame " + name + " is no rectangle of the image");
+            lost.push_back(name);
         }
     }
+    if (!lost.empty()) {
+        std::string names;
+        for (const std::string& name : lost) {
+            names.append(names.empty() ? "" : ", ").append(name);
+        }
+        reportAsset(file, "frames that are no rectangle of the image: " + names);
+    }
+    whole = lost.empty();
     return sheet;
 }
 
+} // namespace
+
+std::optional<SpriteSheet> readSpriteSheet(std::string_view file, TextureCache::Decoding decoding) {
+    bool whole = false;
+    return readSheet(file, decoding, whole);
+}
+
 void SpriteFrameCache::addSheet(std::string_view file) {
-    if (sheets_.contains(file)) {
+    if (!sheets_.emplace(file).second) {
         return;
     }
-    if (auto sheet = readSpriteSheet(file)) {
+    bool whole = false;
+    if (auto sheet = readSheet(file, TextureCache::Decoding::WhenDrawn, whole)) {
         frames_.merge(*sheet);
-        sheets_.emplace(file);
     }
+    holdsDamagedSheet_ = holdsDamagedSheet_ || !whole;
 }
 
 SpriteFrame* SpriteFrameCache::find(std::string_view name) const {
     return findIn(frames_, name);
 }
 
+bool SpriteFrameCache::names(std::string_view name) const {
+    return find(name) != nullptr || (holdsDamagedSheet_ && FileSystem::current().resolve(name).empty());
+}
+
 SpriteFrame* SpriteFrameCache::get(std::string_view name) const {
     SpriteFrame* frame = find(name);
-    if (frame == nullptr) {
-        reportAsset(name, "is in no sprite sheet");
+    // A damaged sheet has had its line, which stands for every frame that it lost.
+    if (frame == nullptr && !holdsDamagedSheet_) {
+        reportAssetOnce(name, "is in no sprite sheet");
     }
     return frame;
 }

@@ -11,6 +11,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) {
 }
 
 Skeleton* Skeleton::ofFiles(std::string_view dataFile, std::string_view atlasFile, float scale) {
+    const ReportingAssetsOnce once; // Read again for each copy.
     const auto atlas = readSpriteSheet(atlasFile, TextureCache::Decoding::Ahead);
     return make<Skeleton>(atlas ? SkeletonData::read(dataFile, *atlas, scale) : nullptr);
 }
@@ -38,7 +39,7 @@ void Skeleton::findSkin() {
     auto found = data_->skins.find(skinName_);
     if (found == data_->skins.end()) {
         if (!skinName_.empty()) {
-            reportAsset(data_->file, "unknown skin " + skinName_);
+            reportAssetOnce(data_->file, "unknown skin " + skinName_);
         }
         found = data_->skins.find(SkeletonData::DefaultSkin);
     }
@@ -52,7 +53,7 @@ void Skeleton::play(int track, std::string_view animation, bool loop) {
     if (const auto found = data_->animations.find(animation); found != data_->animations.end()) {
         tracks_.insert_or_assign(track, Track{found->first, &found->second, loop});
     } else {
-        reportAsset(data_->file, "unknown animation " + std::string(animation));
+        reportAssetOnce(data_->file, "unknown animation " + std::string(animation));
     }
 }
 

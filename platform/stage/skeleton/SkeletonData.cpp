@@ -166,6 +166,8 @@ private:
 
 std::shared_ptr<const SkeletonData> SkeletonData::read(std::string_view file, const SpriteSheet& atlas,
                                                        float scale) {
+    // A damaged file is asked for again by each layout that shows it, as at every showdown.
+    const ReportingAssetsOnce once;
     const auto text = FileSystem::current().read(file);
     if (!text) {
         return nullptr;

@@ -13,9 +13,6 @@ namespace fs = std::filesystem;
 /// The database itself comes last: a log that outlived it would be replayed into its successor.
 constexpr std::array FileSuffixes{"-wal", "-shm", "-journal", ""};
 
-/// How long a frame may wait for someone who is looking at the store with another program.
-constexpr int BusyMilliseconds = 100;
-
 void expect(sqlite3* database, int result, int wanted = SQLITE_OK) {
     if (result == wanted) {
         return;
@@ -78,6 +75,21 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+bool holdsTables(sqlite3* database) {
+    Statement tables(database,
+                     "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    return tables.nextRow();
+}
+
+bool holdsSettings(sqlite3* database) {
+    Statement settings(database, "SELECT 1 FROM sqlite_schema WHERE name = 'settings'");
+    return settings.nextRow();
+}
+
+void setCheckpointOnClose(sqlite3* database, bool checkpoint) {
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoint ? 0 : 1, nullptr);
+}
+
 constexpr const char* Upsert = "INSERT INTO settings(key, value) VALUES(?1, ?2) "
                                "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
@@ -100,12 +112,16 @@ void SettingsFile::open() {
     if (sqlite3_db_readonly(database, "main") != 0) {
         throw Error("the file is read-only");
     }
-    sqlite3_busy_timeout(database, BusyMilliseconds);
+    // A log beside the file that another database left is replayed as if it were ours. Until the file is
+    // known to be ours, closing must not write that into it.
+    setCheckpointOnClose(database, false);
+    sqlite3_busy_timeout(database, static_cast<int>(patience_.count()));
+    if (!holdsSettings(database) && holdsTables(database)) {
+        throw Damaged("it holds another program's tables and no settings");
+    }
+    setCheckpointOnClose(database, true);
     execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
                       "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT)");
-
-    // A table that can be read but not written by key is better found now than at every flush.
-    const Statement probe(database, Upsert);
     database_ = std::move(opened);
 }
 
@@ -117,6 +133,18 @@ SettingsFile::Entries SettingsFile::read() {
         entries.emplace(rows.column(0), rows.column(1));
     }
     return entries;
+}
+
+void SettingsFile::checkWritable() {
+    open();
+    const Statement probe(database_.get(), Upsert);
+}
+
+void SettingsFile::setPatience(std::chrono::milliseconds patience) {
+    patience_ = patience;
+    if (database_) {
+        sqlite3_busy_timeout(database_.get(), static_cast<int>(patience_.count()));
+    }
 }
 
 void SettingsFile::write(const Entries& changes) {

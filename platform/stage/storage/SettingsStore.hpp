@@ -29,11 +29,13 @@ public:
         SettingsStore& store_;
     };
 
-    /// Opens `settings.db` in the folder, making both if need be. A store that cannot be read is set aside
-    /// under another name. Throws `DataFolderError`.
+    /// Opens `settings.db` in the folder, making both if need be. A store that cannot be read, or is not
+    /// ours, is set aside under another name, and what could be read of it goes on in a fresh one. Throws
+    /// `DataFolderError`.
     explicit SettingsStore(const std::string& dataFolder);
 
-    /// Flushes.
+    /// Flushes, waiting a few seconds for another program's lock. What still cannot be written is kept in a
+    /// file beside the store, which takes it up as it opens next, and is named in one line.
     ~SettingsStore();
 
     /// A key that is missing, or whose text is not of the type, gives the fallback.
@@ -51,9 +53,9 @@ public:
     /// Counts one more under the key, up to the largest integer, and returns the count before.
     int increment(std::string_view key, int fallback = 0);
 
-    /// Writes the changes in one transaction. A failure is logged, and the next flush tries again; but a file
-    /// that refuses the rows themselves is set aside as an unreadable one is, and a fresh one takes every
-    /// key.
+    /// Writes the changes in one transaction. A failure is logged once until a flush succeeds again, which
+    /// is logged too, and the next flush tries again; but a file that refuses the rows themselves is set
+    /// aside as an unreadable one is, and a fresh one takes every key.
     void flush();
 
     /// Deletes the backing file and forgets every key, as on a fresh installation.
@@ -62,12 +64,21 @@ public:
 private:
     using Entries = std::map<std::string, std::string, std::less<>>;
 
+    /// Throws `SettingsFile::Error`.
+    void write();
+
+    void takeUpUnsaved();
+    void removeUnsaved();
+
     DataFolder folder_;
     std::unique_ptr<SettingsFile> file_;
+    std::unique_ptr<SettingsFile> unsaved_;
     Entries entries_;
     Entries unwritten_;
     int joins_ = 0;
     bool flushHeldBack_ = false;
+    bool writingStopped_ = false;
+    bool holdsUnsaved_ = false; ///< What the last session could not write lies beside the store.
 };
 
 } // namespace stage

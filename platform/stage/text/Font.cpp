@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -42,6 +43,40 @@ Face openFace(const std::string& file, int hinting) {
         TTF_SetFontHinting(face.get(), hinting);
     }
     return face;
+}
+
+std::uint32_t bigEndianAt(std::string_view bytes, std::size_t at, std::size_t width) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < width; ++i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return value;
+}
+
+/// Whether every table that the font's directory lists lies within the file. A font that was cut short still
+/// opens, and draws its letters blank.
+bool holdsItsTables(std::string_view bytes) {
+    constexpr std::size_t DirectoryBytes = 12;
+    constexpr std::size_t EntryBytes = 16;
+    if (bytes.size() < DirectoryBytes) {
+        return false;
+    }
+    if (bytes.starts_with("ttcf")) {
+        return true; // A collection's faces have their directories elsewhere, and are taken as they are.
+    }
+    const std::size_t tables = bigEndianAt(bytes, 4, 2);
+    if (bytes.size() < DirectoryBytes + tables * EntryBytes) {
+        return false;
+    }
+    for (std::size_t entry = DirectoryBytes; entry < DirectoryBytes + tables * EntryBytes;
+         entry += EntryBytes) {
+        const std::uint64_t end =
+            std::uint64_t{bigEndianAt(bytes, entry + 8, 4)} + bigEndianAt(bytes, entry + 12, 4);
+        if (end > bytes.size()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// Where the pen started on a rendered line. The surface grows to hold whatever leaves the line's box, such
@@ -133,6 +168,10 @@ std::unique_ptr<Font> Font::load(std::string_view file) {
     auto faces = std::make_unique<Faces>(std::move(*content));
     if (!faces->measuring || !faces->painting) {
         reportAsset(file, "is not a TrueType font");
+        return nullptr;
+    }
+    if (!holdsItsTables(faces->file)) {
+        reportAsset(file, "is cut short");
         return nullptr;
     }
     return std::make_unique<Font>(std::move(faces));

@@ -17,7 +17,7 @@ class Font {
     struct Faces;
 
 public:
-    /// Null, and reported, when the asset is missing or no font.
+    /// Null, and reported, when the asset is missing, no font or cut short.
     static std::unique_ptr<Font> load(std::string_view file);
 
     /// A font of colour pictures in one size, such as emoji, which serves other fonts as their fallback. Null

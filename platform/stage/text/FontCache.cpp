@@ -18,18 +18,29 @@ std::shared_ptr<const T> cached(auto& fonts, std::string_view file) {
 
 std::shared_ptr<const Font> FontCache::trueType(std::string_view file) {
     file = file.empty() ? STAGE_SYSTEM_FONT : file;
-    if (const auto found = trueType_.find(file); found != trueType_.end()) {
-        return found->second;
-    }
-    std::unique_ptr<Font> font = Font::load(file);
-    if (font) {
-        // Emoji, which the game's typefaces lack. Without the font, none show, and text fields refuse them.
-        if (!pictures_) {
-            pictures_ = std::make_shared<LazyFont>(STAGE_EMOJI_FONT);
+    auto found = trueType_.find(file);
+    if (found == trueType_.end()) {
+        std::unique_ptr<Font> font = Font::load(file);
+        if (font) {
+            // Emoji, which the game's typefaces lack. Without the font, none show, and text fields refuse
+            // them.
+            if (!pictures_) {
+                pictures_ = std::make_shared<LazyFont>(STAGE_EMOJI_FONT);
+            }
+            font->setFallback(pictures_);
         }
-        font->setFallback(pictures_);
+        found = trueType_.emplace(file, std::move(font)).first;
     }
-    return trueType_.emplace(file, std::move(font)).first->second;
+    return found->second ? found->second : standIn(file);
+}
+
+std::shared_ptr<const Font> FontCache::standIn(std::string_view damaged) {
+    for (const auto& [file, font] : trueType_) {
+        if (font) {
+            return font;
+        }
+    }
+    return damaged == STAGE_SYSTEM_FONT ? nullptr : trueType(STAGE_SYSTEM_FONT);
 }
 
 std::shared_ptr<const BitmapFont> FontCache::bitmap(std::string_view file) {

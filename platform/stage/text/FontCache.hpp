@@ -13,7 +13,8 @@ class BitmapFont;
 class Font;
 class LazyFont;
 
-/// Reads each font file once. A missing or malformed one is reported once, and gives null.
+/// Reads each font file once. A missing or malformed one is reported once, and another face stands in for it:
+/// one that was read, or else the system's. Null only when the system's font cannot be read either.
 class FontCache : public Current<FontCache> {
 public:
     FontCache() = default;
@@ -23,6 +24,8 @@ public:
     std::shared_ptr<const BitmapFont> bitmap(std::string_view file);
 
 private:
+    std::shared_ptr<const Font> standIn(std::string_view damaged);
+
     template <class T>
     using ByName = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
 

@@ -10,6 +10,7 @@
 #include "Classes/Game/Service/Ads/AdsInterface.hpp"
 #include "Classes/Game/Service/Config/ConfigInterface.hpp"
 #include "Classes/Game/Service/ServiceUtils.hpp"
+#include "platform/stage/text/Label.hpp"
 #include "platform/stage/ui/EditBox.hpp"
 #include "tests/game/home/HomeFixture.hpp"
 #include "tests/support/game/GameFixture.hpp"
@@ -69,6 +70,7 @@ struct Case {
     const char* part;
     const char* reported;                ///< The file that the report names.
     const char* opener = "btn_settings"; ///< For a popup: the side menu's button.
+    const char* folder = "design/";      ///< Where the file lies among the assets.
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& damaged) {
@@ -94,7 +96,8 @@ protected:
     }
 
 private:
-    DamagedAssets assets_{std::string("design/") + GetParam().file, GetParam().damage, GetParam().part};
+    DamagedAssets assets_{std::string(GetParam().folder) + GetParam().file, GetParam().damage,
+                          GetParam().part};
 };
 
 using DamagedTable = Damaged;
@@ -326,6 +329,57 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"MainScene/MainScene.ccbi", Damage::CutShort, "", "MainScene.ccbi"},
                     Case{"MainScene/Tournaments.ccbi", Damage::LacksPart, "btn_tournament_3",
                          "Tournaments.ccbi: lacks the member btn_tournament_3"}));
+
+using DamagedInUse = Damaged;
+
+/// Every label that is shown has a face to draw its letters with.
+bool drawsEveryText() {
+    bool draws = true;
+    support::SteppedGame::scene().forEachInDrawOrder([&](stage::Node& node) {
+        if (const auto* label = dynamic_cast<const stage::Label*>(&node);
+            label != nullptr && node.isShown()) {
+            draws = draws && label->canDraw(U'A');
+        }
+    });
+    return draws;
+}
+
+TEST_P(DamagedInUse, IsReportedOnceHoweverOftenItIsUsedAndTheTextsAreDrawn) {
+    store({{"KEY_USER_CHIPS", "5000000"}});
+    launchToMenu();
+    for (int visit = 0; visit < 2; ++visit) {
+        tap("btn_task");
+        advance(1);
+        EXPECT_TRUE(drawsEveryText());
+        tap("btn_close");
+        advance(1);
+    }
+    support::TablePlayer user(*this);
+    user.sitDown();
+    for (int showdown = 0; showdown < 2; ++showdown) {
+        user.playUntil([] { return GameManager::getInstance()->getGameStatus() == PokerGameStatus::Over; });
+        advance(4.1f);
+        EXPECT_TRUE(drawsEveryText());
+        tap("btnreplay");
+    }
+    expectOneReportOf(GetParam().reported);
+}
+
+/// A file that no layout names: the report names the file itself.
+Case inUse(const char* file, Damage damage, const char* folder) {
+    return {file, damage, "", file, "", folder};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedInUse,
+    testing::Values(
+        inUse("common_en.plist", Damage::CutShort, "auto/resources-ipadhd/"),
+        inUse("preload_1.plist", Damage::CutShort, "auto/resources-ipadhd/"),
+        inUse("button-click.mp3", Damage::Missing, "audio/"),
+        inUse("result.json", Damage::CutShort, "spine/"),
+        inUse("MyriadPro-Regular.ttf", Damage::Missing, "fonts/"),
+        inUse("MyriadPro-Regular.ttf", Damage::CutShort, "fonts/"),
+        inUse("MyriadPro-BoldCond.ttf", Damage::CutShort, "fonts/")));
 
 class DamagedDictionary : public support::GameFixture {
 protected:

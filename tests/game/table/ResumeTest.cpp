@@ -3,6 +3,8 @@
 #include "platform/stage/storage/SettingsStore.hpp"
 #include "tests/game/table/TableFixture.hpp"
 
+#include <sqlite3.h>
+
 namespace dizazavaz {
 namespace {
 
@@ -117,6 +119,30 @@ TEST_F(ResumedHand, LaysEveryCardWhereItLayAndTheLastOneDealtLast) {
             }
         }
     }
+}
+
+TEST_F(ResumedHand, ThatEndsWhileAnotherProgramHoldsTheStoreIsNotOfferedAgain) {
+    user.sitDown();
+    user.playUntil([] { return game().getCountOpen() > 0; });
+    game().saveGame();
+    quit();
+    launch();
+    user.continueSavedHand();
+
+    sqlite3* other = nullptr;
+    sqlite3_open((data.path() / "settings.db").c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    user.playUntil(isOver);
+    advance(1);
+    const std::string chips = std::to_string(records().seats[UserSeat].chip);
+    quit();
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(log.take("stage").size(), 2U); // As writing stopped, and what the end kept.
+
+    launch();
+    EXPECT_FALSE(game().checkGameSaved());
+    EXPECT_EQ(committed().at("KEY_USER_CHIPS"), chips);
 }
 
 TEST_F(ResumedHand, RefusesASecondChoiceOfTheHoleCard) {

@@ -342,15 +342,30 @@ TEST_F(PictureFiles, ABadSheetOrFrameIsReportedAndSparesTheRest) {
     auto& frames = SpriteFrameCache::current();
     frames.addSheet("orphan.plist");
     frames.addSheet("mixed.plist");
-    EXPECT_THAT(log.take(AssetTag),
-                ElementsAre(HasSubstr("gone.png"), HasSubstr("outside"), HasSubstr("short")));
+    EXPECT_THAT(log.take(AssetTag), ElementsAre(HasSubstr("gone.png"), AllOf(HasSubstr("mixed.plist"),
+                                                                             HasSubstr("outside, short"))));
 
+    // What the damaged sheets lost has been told, however often it is asked for.
+    frames.addSheet("mixed.plist");
     Sprite* sprite = add(Sprite::ofFrame("good"));
     EXPECT_THAT(colorAt({20, 12}), isNear(color::Green));
-    sprite->showFrame("outside");
-    EXPECT_THAT(colorAt({20, 12}), isNear(color::Black));
+    for (int use = 0; use < 2; ++use) {
+        sprite->showFrame("outside");
+        EXPECT_THAT(colorAt({20, 12}), isNear(color::Black));
+    }
     EXPECT_EQ(frames.find("orphan"), nullptr);
-    EXPECT_THAT(log.take(AssetTag), ElementsAre(HasSubstr("outside")));
+    EXPECT_THAT(log.take(AssetTag), testing::IsEmpty());
+}
+
+TEST_F(PictureFiles, AFrameInNoSheetIsReportedOnceWhileTheSheetsAreWhole) {
+    writePng("sheet.png");
+    writeSheet("whole.plist", "sheet.png", "<key>good</key><string>0 0 80 40</string>");
+    SpriteFrameCache::current().addSheet("whole.plist");
+    Sprite* sprite = add(Sprite::ofFrame("good"));
+    for (int use = 0; use < 2; ++use) {
+        sprite->showFrame("misnamed");
+    }
+    EXPECT_THAT(log.take(AssetTag), ElementsAre(HasSubstr("misnamed")));
 }
 
 // Made at twice the screen's pixels, art is kept at half its size until a part of it is drawn larger, and

@@ -9,6 +9,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 namespace stage {
 namespace {
@@ -102,19 +104,60 @@ TEST_F(Settings, AreWrittenWhenTheOutermostJoinEndsIfAFlushWasAskedFor) {
     EXPECT_THAT(onDisk(), ElementsAre("chips=1", "keys=2"));
 }
 
-TEST_F(Settings, ThatMeetABusyFileAreTriedAgainAtTheNextFlush) {
+TEST_F(Settings, ThatMeetABusyFileAreTriedAgainAtTheNextFlushAndSayOnceWhenWritingStopsAndWhenItGoesOn) {
     SettingsStore store(folder.path());
     Outsider outsider(file);
     outsider.run("BEGIN IMMEDIATE");
-    store.setInt("chips", 1);
-    store.flush();
+    for (int chips = 1; chips <= 3; ++chips) {
+        store.setInt("chips", chips);
+        store.flush();
+    }
     EXPECT_THAT(log.take(LogLevel::Error), ElementsAre(HasSubstr("locked")));
 
     outsider.run("COMMIT");
     EXPECT_THAT(onDisk(), IsEmpty());
     store.flush();
-    EXPECT_THAT(onDisk(), ElementsAre("chips=1"));
+    EXPECT_THAT(onDisk(), ElementsAre("chips=3"));
+    EXPECT_THAT(log.take(LogLevel::Warn), ElementsAre(HasSubstr("again")));
     EXPECT_FALSE(fs::exists(folder.path() / "settings.db.unreadable"));
+}
+
+TEST_F(Settings, WaitAFewSecondsForALockAtTheEndAndSayInOneLineWhatCouldNotBeSaved) {
+    SettingsStore(folder.path()).setInt("chips", 1);
+    const auto lockedAtTheEnd = [&](std::chrono::milliseconds held) {
+        Outsider outsider(file);
+        outsider.run("BEGIN IMMEDIATE");
+        {
+            const std::jthread other([&] {
+                std::this_thread::sleep_for(held);
+                outsider.run("COMMIT");
+            });
+            SettingsStore store(folder.path());
+            store.setInt("chips", 2);
+            store.setInt("keys", 3);
+            store.flush();
+        }
+        return log.take(LogLevel::Error);
+    };
+    // The lock is let go while the store ends, or only after that.
+    EXPECT_THAT(lockedAtTheEnd(std::chrono::milliseconds(300)), ElementsAre(HasSubstr("locked")));
+    EXPECT_THAT(onDisk(), ElementsAre("chips=2", "keys=3"));
+
+    // Then the next start takes up what the last could not write.
+    Outsider(file).run("UPDATE settings SET value = '1'");
+    EXPECT_THAT(
+        lockedAtTheEnd(std::chrono::seconds(5)),
+        ElementsAre(HasSubstr("locked"), AllOf(HasSubstr("locked"), EndsWith("can be: chips, keys"))));
+    EXPECT_THAT(onDisk(), ElementsAre("chips=1", "keys=1"));
+    {
+        SettingsStore store(folder.path());
+        EXPECT_EQ(store.getInt("keys"), 3);
+        EXPECT_THAT(onDisk(), ElementsAre("chips=2", "keys=3"));
+        store.setInt("keys", 4);
+    }
+    EXPECT_EQ(SettingsStore(folder.path()).getInt("keys"), 4);
+    EXPECT_FALSE(fs::exists(folder.path() / "unsaved-settings.db"));
+    EXPECT_THAT(log.take(LogLevel::Error), IsEmpty());
 }
 
 TEST_F(Settings, ThatCanBeReadButNeverWrittenAreSetAsideAndGoOnInAFreshFile) {
@@ -186,6 +229,44 @@ TEST_F(Settings, ThatCannotBeReadAreSetAsideUnderAFreeName) {
     std::string kept;
     std::getline(std::ifstream(folder.path() / "settings.db.unreadable"), kept);
     EXPECT_EQ(kept, "no database");
+}
+
+TEST_F(Settings, ThatAreNotOursAreSetAsideAndWhatCouldBeReadGoesOn) {
+    const auto damages = std::to_array<std::pair<const char*, std::function<void()>>>({
+        {"a log that another database left beside it",
+         [&] {
+             SettingsStore(folder.path()).setInt("chips", 9);
+             // Its log stays whole while its connection lasts.
+             const fs::path other = folder.path() / "other.db";
+             Outsider outsider(other);
+             outsider.run(
+                 "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                 "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('an', 1)");
+             fs::copy_file(other.string() + "-wal", file.string() + "-wal");
+         }},
+        {"a view in the place of the table",
+         [&] {
+             Outsider(file).run("CREATE TABLE kept(key TEXT PRIMARY KEY, value TEXT);"
+                                "INSERT INTO kept VALUES('chips', '9');"
+                                "CREATE VIEW settings AS SELECT key, value FROM kept");
+         }},
+    });
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        damage();
+        {
+            SettingsStore store(folder.path());
+            EXPECT_EQ(store.getInt("chips"), 9);
+            EXPECT_THAT(log.take(LogLevel::Error), ElementsAre(EndsWith("settings.db.unreadable")));
+            EXPECT_THAT(onDisk(), ElementsAre("chips=9"));
+            store.setInt("keys", 2);
+        }
+        EXPECT_THAT(onDisk(), ElementsAre("chips=9", "keys=2"));
+        EXPECT_TRUE(fs::exists(folder.path() / "settings.db.unreadable"));
+        EXPECT_THAT(log.take(LogLevel::Error), IsEmpty());
+    }
 }
 
 TEST_F(Settings, ThatAnotherProgramHasLockedAreNotTakenForUnreadable) {

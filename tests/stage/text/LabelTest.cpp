@@ -67,19 +67,19 @@ TEST_F(Labels, ABitmapLabelPlacesScalesAndGreysItsGlyphs) {
     EXPECT_TRUE(grey.r > 0 && grey.r == grey.g);
 }
 
-TEST_F(Labels, AMissingOrMalformedFontIsReportedOnceAndShowsNothing) {
+TEST_F(Labels, AMissingOrMalformedFontIsReportedOnceAndATrueTypeOneHasAStandIn) {
     support::LogCapture log;
     fontFolder.write("broken", R"({"image": 5})");
     fontFolder.write("empty", "");
+    const Size standIn = show(make<Label>("1", ""), {}).contentSize();
+    ASSERT_NE(standIn, Size{});
     for (const char* font : {"missing", "broken", "empty"}) {
         for (int use = 0; use < 2; ++use) {
-            EXPECT_EQ(show(make<Label>("1", font), {}).contentSize(), Size{});
+            EXPECT_EQ(show(make<Label>("1", font), {}).contentSize(), standIn);
             EXPECT_EQ(show(make<BitmapLabel>("1", font), {}).contentSize(), Size{});
         }
         EXPECT_EQ(log.take(AssetTag).size(), 2U) << font;
     }
-    EXPECT_TRUE(
-        std::ranges::all_of(screenshot().pixels(), [](Color pixel) { return pixel == color::Black; }));
 }
 
 } // namespace

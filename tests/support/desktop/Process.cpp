@@ -107,6 +107,17 @@ double Process::cpuSeconds() const {
     return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+std::optional<std::string> Process::environment(std::string_view name) const {
+    std::istringstream variables(contentOf("/proc/" + std::to_string(id_) + "/environ"));
+    const std::string start = std::string(name) + '=';
+    for (std::string variable; std::getline(variables, variable, '\0');) {
+        if (variable.starts_with(start)) {
+            return variable.substr(start.size());
+        }
+    }
+    return std::nullopt;
+}
+
 double Process::megabytesOf(std::string_view field) const {
     const std::string status = contentOf("/proc/" + std::to_string(id_) + "/status");
     return std::stod(status.substr(status.find(field) + field.size())) / 1024;

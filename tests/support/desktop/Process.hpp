@@ -40,6 +40,9 @@ public:
     /// Of all its threads, in user and system time, so far.
     double cpuSeconds() const;
 
+    /// The value of a variable of the environment that it was started with, or since its last `exec`.
+    std::optional<std::string> environment(std::string_view name) const;
+
 private:
     double megabytesOf(std::string_view field) const;
 

@@ -1,5 +1,6 @@
 #include "tests/support/stage/SteppedEngine.hpp"
 
+#include "platform/stage/app/Window.hpp"
 #include "platform/stage/input/Input.hpp"
 #include "platform/stage/render/Renderer.hpp"
 #include "platform/stage/scene/SceneManager.hpp"
@@ -17,6 +18,7 @@ void SteppedEngine::startEngine(stage::Application& application, const std::stri
         speaker_ = speaker.get();
         return speaker;
     };
+    stage::Window::limitRasteriserThreads(); // So that the soak's memory is the game's.
     engine_ = std::make_unique<stage::Engine>(
         application,
         stage::EngineSetup{assetRoot, dataFolder, {.extent = window, .offScreen = true}, openSpeaker});
