@@ -370,16 +370,14 @@ Case inUse(const char* file, Damage damage, const char* folder) {
     return {file, damage, "", file, "", folder};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , DamagedInUse,
-    testing::Values(
-        inUse("common_en.plist", Damage::CutShort, "auto/resources-ipadhd/"),
-        inUse("preload_1.plist", Damage::CutShort, "auto/resources-ipadhd/"),
-        inUse("button-click.mp3", Damage::Missing, "audio/"),
-        inUse("result.json", Damage::CutShort, "spine/"),
-        inUse("MyriadPro-Regular.ttf", Damage::Missing, "fonts/"),
-        inUse("MyriadPro-Regular.ttf", Damage::CutShort, "fonts/"),
-        inUse("MyriadPro-BoldCond.ttf", Damage::CutShort, "fonts/")));
+INSTANTIATE_TEST_SUITE_P(, DamagedInUse,
+                         testing::Values(inUse("common_en.plist", Damage::CutShort, "auto/resources-ipadhd/"),
+                                         inUse("preload_1.plist", Damage::CutShort, "auto/resources-ipadhd/"),
+                                         inUse("button-click.mp3", Damage::Missing, "audio/"),
+                                         inUse("result.json", Damage::CutShort, "spine/"),
+                                         inUse("MyriadPro-Regular.ttf", Damage::Missing, "fonts/"),
+                                         inUse("MyriadPro-Regular.ttf", Damage::CutShort, "fonts/"),
+                                         inUse("MyriadPro-BoldCond.ttf", Damage::CutShort, "fonts/")));
 
 class DamagedDictionary : public support::GameFixture {
 protected:
