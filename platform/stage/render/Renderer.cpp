@@ -914,6 +914,10 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
     requireContext();
     record(viewport.extent, view, content);
     const std::array whole{Area{0, 0, viewport.extent.width, viewport.extent.height}};
+    // A window resized around a viewport of the same extent moves it: none of the window is as it was.
+    if (viewport != std::exchange(shownViewport_, viewport)) {
+        shown_.reset();
+    }
     const bool unknown = !shown_; // What the window shows.
     if (unknown) {
         shown_ = std::make_unique<Frame>();

@@ -184,6 +184,7 @@ private:
     bool translucent_ = false;
 
     std::unique_ptr<Frame> shown_;   ///< The last frame, as it is on the canvas.
+    Viewport shownViewport_;         ///< Where the window shows it.
     std::unique_ptr<Canvas> canvas_; ///< Keeps the picture between frames, so that parts can be redrawn.
     bool drewStraight_ = false;      ///< The first frame since the context was made went to the window.
     bool canvasBehind_ = false;      ///< And the canvas does not have it.

@@ -313,6 +313,34 @@ TEST_F(Drawing, AFrameForAWindowThatKeepsItsPixelsGivesOnlyTheChangedParts) {
     EXPECT_TRUE(frame(false).whole) << "a window that does not keep its pixels";
 }
 
+// A window widened or heightened around a letterboxed viewport moves it, its extent the same: all of the
+// window is new, its black borders too, though nothing in the scene changed.
+TEST_F(Drawing, AViewportMovedInTheWindowIsPresentedWhole) {
+    Renderer& renderer = Renderer::current();
+    add(make<ColorLayer>(Color{0, 0, 120}));
+    addAt({100, 100}, make<Sprite>(quarters()));
+    for (const bool windowKeeps : {true, false}) {
+        const auto frame = [&](int x, int y, Image* shot = nullptr) {
+            if (shot != nullptr) {
+                renderer.readNextFrame([shot](Image image) { *shot = std::move(image); });
+            }
+            return renderer.drawFrame(
+                {.x = x, .y = y, .extent = {400, 280}}, {{}, visibleSize()},
+                [&] { scene().visit(renderer, {}); }, windowKeeps);
+        };
+        Image before;
+        frame(0, 0, &before);
+        EXPECT_FALSE(frame(0, 0)) << windowKeeps;
+        // Within the window of 480 x 320.
+        for (const auto [x, y] : {std::pair{40, 0}, std::pair{40, 30}, std::pair{0, 0}}) {
+            Image moved;
+            EXPECT_TRUE(frame(x, y, &moved).whole) << x << ", " << y << " keeps " << windowKeeps;
+            EXPECT_TRUE(equalWithinRounding(moved, before)) << x << ", " << y << " keeps " << windowKeeps;
+            EXPECT_FALSE(frame(x, y)) << x << ", " << y << " keeps " << windowKeeps;
+        }
+    }
+}
+
 // After a few such frames, what changes is drawn straight into the window, and the canvas falls behind. A
 // frame that needs the stencil, which only the canvas has, draws the canvas whole again.
 TEST_F(Drawing, FramesDrawnStraightIntoAWindowThatKeepsItsPixelsEqualWholeOnes) {
