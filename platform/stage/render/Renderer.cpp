@@ -78,9 +78,6 @@ struct Renderer::Kept {
     Ref<Texture> picture;
     GpuHandle framebuffer;
     std::size_t batches = 0;
-    /// Of the layers above, which blocks of pixels hide all beneath them, row by row from the bottom left.
-    std::vector<bool> opaqueBlocks;
-    int columns = 0;
 };
 
 namespace {
@@ -128,9 +125,6 @@ constexpr std::size_t MostAreas = 8;
 
 /// Around each changed quadrilateral, for the pixels that its edges touch.
 constexpr int AreaMargin = 1;
-
-/// The side of the square blocks in which the opaque parts of the layers above are known.
-constexpr int OpaqueBlock = 8;
 
 /// Frames that must begin with the same batches before their picture is kept. Keeping it costs about what
 /// drawing them over the whole window does, which is lost where they change again at once.
@@ -802,83 +796,6 @@ void Renderer::keep(std::unique_ptr<Kept>& kept, std::size_t first, std::size_t 
     // Left to be drawn with the rest of the frame, a scene this large kept about 15 MB more of the driver's
     // memory long after (960 x 640).
     glFinish();
-    if (&kept == &above_) {
-        findOpaqueBlocks(*kept);
-    }
-}
-
-// Read a row of blocks at a time, so that the window's pixels are never all held at once.
-void Renderer::findOpaqueBlocks(Kept& kept) const {
-    const auto [width, height] = canvas_->extent;
-    kept.columns = (width + OpaqueBlock - 1) / OpaqueBlock;
-    const int rows = (height + OpaqueBlock - 1) / OpaqueBlock;
-    kept.opaqueBlocks.assign(static_cast<std::size_t>(kept.columns) * rows, true);
-    std::vector<Color> strip(static_cast<std::size_t>(width) * OpaqueBlock);
-    for (int row = 0; row < rows; ++row) {
-        const int lines = std::min(OpaqueBlock, height - row * OpaqueBlock);
-        glReadPixels(0, row * OpaqueBlock, width, lines, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
-        for (int line = 0; line < lines; ++line) {
-            for (int x = 0; x < width; ++x) {
-                if (strip[static_cast<std::size_t>(line) * width + x].a != Opaque) {
-                    kept.opaqueBlocks[static_cast<std::size_t>(row) * kept.columns + x / OpaqueBlock] = false;
-                }
-            }
-        }
-    }
-}
-
-// Only the edges are cut back, a row or a column of blocks at a time: what changes beneath a panel mostly
-// reaches out of it on one side.
-std::vector<Renderer::Area> Renderer::uncovered(const std::vector<Area>& areas) const {
-    const Kept& kept = *above_;
-    const auto opaque = [&](int column, int row) {
-        return kept.opaqueBlocks[static_cast<std::size_t>(row) * kept.columns + column];
-    };
-    const auto opaqueRow = [&](int row, int left, int right) {
-        for (int column = left; column < right; ++column) {
-            if (!opaque(column, row)) {
-                return false;
-            }
-        }
-        return true;
-    };
-    const auto opaqueColumn = [&](int column, int bottom, int top) {
-        for (int row = bottom; row < top; ++row) {
-            if (!opaque(column, row)) {
-                return false;
-            }
-        }
-        return true;
-    };
-    std::vector<Area> seen;
-    for (const Area& area : areas) {
-        int left = area.x / OpaqueBlock;
-        int bottom = area.y / OpaqueBlock;
-        int right = (area.x + area.width + OpaqueBlock - 1) / OpaqueBlock;
-        int top = (area.y + area.height + OpaqueBlock - 1) / OpaqueBlock;
-        for (bool cut = true; cut && left < right && bottom < top;) {
-            const int before = (right - left) + (top - bottom);
-            while (bottom < top && opaqueRow(bottom, left, right)) {
-                ++bottom;
-            }
-            while (bottom < top && opaqueRow(top - 1, left, right)) {
-                --top;
-            }
-            while (left < right && opaqueColumn(left, bottom, top)) {
-                ++left;
-            }
-            while (left < right && opaqueColumn(right - 1, bottom, top)) {
-                --right;
-            }
-            cut = (right - left) + (top - bottom) < before;
-        }
-        if (left < right && bottom < top) {
-            const Area blocks{left * OpaqueBlock, bottom * OpaqueBlock, (right - left) * OpaqueBlock,
-                              (top - bottom) * OpaqueBlock};
-            seen.push_back(*intersection(area, blocks));
-        }
-    }
-    return seen;
 }
 
 std::span<const Renderer::Batch> Renderer::batchesBetweenKept() const {
@@ -996,11 +913,6 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
             (!above_ || above_->batches < above) &&
             coversAreas(std::span(frame_->batches).subspan(firstAbove), areas)) {
             keep(above_, firstAbove, above, color::Black.withAlpha(0));
-        }
-        // Beneath what is opaque above, nothing that changes shows: it need be neither drawn nor presented.
-        if (above_ && !areas.empty()) {
-            areas = uncovered(areas);
-            change.whole = !windowKeeps && !areas.empty();
         }
         // Where the window keeps its pixels, what changed can be drawn straight into it, without the canvas
         // and a copy from it, while no stencil is needed, which the window lacks. The canvas then falls

@@ -149,10 +149,6 @@ private:
     void keep(std::unique_ptr<Kept>& kept, std::size_t first, std::size_t count, Color background);
     /// Those that neither kept picture holds.
     std::span<const Batch> batchesBetweenKept() const;
-    /// Of the picture of the layers above.
-    void findOpaqueBlocks(Kept& kept) const;
-    /// What of the areas those layers do not hide.
-    std::vector<Area> uncovered(const std::vector<Area>& areas) const;
     /// Into the canvas, or else into the window.
     void redrawAreas(std::span<const Area> areas, const std::optional<Viewport>& window);
     /// Of the canvas's size; `over` blends it over what is there.

@@ -368,9 +368,9 @@ TEST_F(Drawing, FramesDrawnStraightIntoAWindowThatKeepsItsPixelsEqualWholeOnes) 
     expectPartsLikeWhole(*moving, steps, frame);
 }
 
-// What changes beneath the opaque parts of the still layers above it neither is drawn nor needs presenting,
-// and shows again as they move away.
-TEST_F(Drawing, WhatMovesBeneathAnOpaquePanelAboveIsLeftOutOfTheChangedParts) {
+// What changes beneath an opaque panel kept above it is drawn, hidden, as the whole frame would draw it, and
+// shows again as the panel moves away.
+TEST_F(Drawing, WhatMovesBeneathAnOpaquePanelAboveShowsAsInAWholeFrame) {
     Renderer& renderer = Renderer::current();
     const auto frame = [&](Image* shot = nullptr) {
         if (shot != nullptr) {
@@ -392,32 +392,22 @@ TEST_F(Drawing, WhatMovesBeneathAnOpaquePanelAboveIsLeftOutOfTheChangedParts) {
     auto* panel = addAt(Middle, make<Sprite>(plain(Green))); // From 160, 80 to 320, 240.
     panel->setScale(4);
     add(make<ColorLayer>(Black.withAlpha(100)));
-    frame();
-    const auto move = [&](int frames) {
-        for (int i = 1; i <= frames; ++i) {
+    // Until the panel and the layer over it are kept.
+    const auto keepLayersAbove = [&] {
+        for (int i = 1; i <= FramesUntilKept; ++i) {
             moving->setPosition(Middle + Vec2{static_cast<float>(i % 8), 0});
             frame();
         }
     };
-    move(8);
+    keepLayersAbove();
     moving->setPosition(Middle + Vec2{20, 10});
-    EXPECT_TRUE(frame()) << "after a short move, the panel's picture would cost more than it saves";
+    EXPECT_TRUE(matchesWhole()) << "wholly beneath the panel";
 
-    move(FramesUntilKept);
-    moving->setPosition(Middle + Vec2{20, 10});
-    EXPECT_FALSE(frame()) << "wholly beneath the panel";
-
+    keepLayersAbove();
     moving->setPosition(Middle + Vec2{90, 0}); // From 310 to 350.
-    const Renderer::FrameChange change = frame();
-    ASSERT_EQ(change.areas.size(), 1U);
-    const Viewport& area = change.areas.front();
-    EXPECT_GE(area.x, 310) << "the part beneath the panel is left out";
-    EXPECT_LE(area.x, 320) << "the part beside it is not";
-    EXPECT_GE(area.x + area.extent.width, 350);
     EXPECT_TRUE(matchesWhole()) << "partly beneath the panel";
 
-    moving->setPosition(Middle + Vec2{-10, 5});
-    frame();
+    keepLayersAbove();
     panel->setPosition(Middle + Vec2{120, 0});
     EXPECT_TRUE(matchesWhole()) << "uncovered as the panel moves away";
 }
