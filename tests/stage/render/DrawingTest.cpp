@@ -75,19 +75,25 @@ protected:
         bool windowKeeps = true;
     };
 
-    /// A picture of the still layers is kept only once what changed beneath them adds up to the window: for a
-    /// sprite of 40 points that moves a point a frame, after about 90 frames.
-    static constexpr int FramesUntilKept = 100;
+    /// Still layers are kept, and frames drawn straight into the window, after a few frames alike, however
+    /// little changed: so that each test reaches them soon.
+    static int framesUntilKept() {
+        Renderer& renderer = Renderer::current();
+        DrawingPolicy policy = renderer.policy();
+        policy.windowsRedrawnBeforeKeeping = 0;
+        renderer.setPolicy(policy);
+        return std::max(policy.alikeFramesBeforeKeeping, policy.framesBeforeStraight) + 1;
+    }
 
     /// For each step: moves `moving` a point a frame until the still layers are kept, makes the step's
     /// change, and expects the next frame, drawn in parts, to equal the same frame drawn whole, within
     /// rounding.
     static void expectPartsLikeWhole(Node& moving, std::span<const Step> steps,
                                      const std::function<Image(bool windowKeeps)>& frame) {
-        constexpr int Frames = FramesUntilKept;
+        const int frames = framesUntilKept();
         float place = 0;
         for (const Step& step : steps) {
-            for (int i = 0; i < Frames; ++i) {
+            for (int i = 0; i < frames; ++i) {
                 moving.setPosition(Middle + Vec2{place += 1, 0});
                 frame(true);
             }
@@ -240,13 +246,13 @@ TEST_F(Drawing, APartlyRedrawnFrameEqualsAWholeOneAlsoOverTheKeptLayersBeneath) 
         {"the clip's shape moves", [&](int frame) { top->setPosition({100.0f + frame, 100}); },
          [&] { shape->setPosition({20, 10}); }},
     };
-    constexpr int Frames = FramesUntilKept;
+    const int frames = framesUntilKept();
     for (const Case& step : cases) {
-        for (int frame = 0; frame < Frames; ++frame) {
+        for (int frame = 0; frame < frames; ++frame) {
             step.everyFrame(frame);
             screenshot();
         }
-        step.everyFrame(Frames);
+        step.everyFrame(frames);
         step.lastFrame();
         const Image partly = screenshot();
         Renderer::current().redrawWhole();
@@ -392,9 +398,10 @@ TEST_F(Drawing, WhatMovesBeneathAnOpaquePanelAboveShowsAsInAWholeFrame) {
     auto* panel = addAt(Middle, make<Sprite>(plain(Green))); // From 160, 80 to 320, 240.
     panel->setScale(4);
     add(make<ColorLayer>(Black.withAlpha(100)));
+    frame();
     // Until the panel and the layer over it are kept.
-    const auto keepLayersAbove = [&] {
-        for (int i = 1; i <= FramesUntilKept; ++i) {
+    const auto keepLayersAbove = [&, frames = framesUntilKept()] {
+        for (int i = 1; i <= frames; ++i) {
             moving->setPosition(Middle + Vec2{static_cast<float>(i % 8), 0});
             frame();
         }
