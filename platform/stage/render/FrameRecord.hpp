@@ -53,6 +53,9 @@ struct FrameBatch {
     std::size_t first = 0;      ///< Vertices, four to a quadrilateral.
     std::size_t count = 0;
 
+    /// As many as 16-bit indices can reach.
+    static constexpr std::size_t MostVertices = 65536;
+
     /// Whether the same vertices would give the same pixels.
     bool drawsLike(const FrameBatch& other) const {
         return texture == other.texture && textureVersion == other.textureVersion &&
