@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/stage/base/Object.hpp"
+#include "platform/stage/render/DecodingPool.hpp"
 #include "platform/stage/render/GpuHandle.hpp"
 #include "platform/stage/render/Image.hpp"
 #include "platform/stage/render/SheetParts.hpp"
@@ -82,12 +83,6 @@ public:
     /// gives them where that fails.
     void decodeAhead(std::future<std::optional<Image>> image) { ahead_ = std::move(image); }
     bool isDecodingAhead() const { return ahead_.valid(); }
-    /// Waits for the worker, if one decodes, and ends its thread. The pixels are kept for the upload.
-    void awaitDecoding() const {
-        if (ahead_.valid()) {
-            ahead_.wait();
-        }
-    }
 
 private:
     friend class Renderer;
@@ -116,7 +111,9 @@ private:
     std::optional<bool> finishRows(const RowPlan& plan, RowsDecoded decoded, bool opaque);
     /// Loads each of `textures` as `load` would, those decoded by rows side by side.
     static void loadAll(std::span<Texture* const> textures);
-    static void loadSideBySide(std::span<Texture* const> byRows);
+    static void loadSideBySide(std::span<Texture* const> byRows, DecodingPool& pool);
+    /// After a worker's failure to decode it.
+    void giveUp(const std::exception_ptr& failure);
     /// Where its held pixels are those that its next `load` would make, they become its own; otherwise they
     /// are given back, before any picture of the frame is decoded.
     void takeUpHeld();

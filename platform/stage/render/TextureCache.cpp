@@ -3,9 +3,8 @@
 #include "platform/stage/base/Log.hpp"
 #include "platform/stage/storage/FileSystem.hpp"
 
-#include <SDL_thread.h>
-
-#include <future>
+#include <algorithm>
+#include <thread>
 
 namespace stage {
 namespace {
@@ -21,17 +20,16 @@ std::optional<Image> decodeFile(const std::string& path) {
 
 /// The bytes are read here, since the files' lookups are kept for this thread alone. What fails is left to
 /// the texture's own source, which reports it.
-void decodeAhead(Texture& texture, const std::string& path) {
+void decodeAhead(Texture& texture, const std::string& path, DecodingPool& pool) {
     if (texture.isLoaded() || texture.isHeld() || texture.isDecodingAhead()) {
         return;
     }
     if (auto bytes = FileSystem::current().read(path)) {
-        texture.decodeAhead(std::async(std::launch::async, [bytes = std::move(*bytes)] {
+        texture.decodeAhead(pool.submit([bytes = std::move(*bytes)] {
             auto image = Image::decode(bytes);
             if (image) {
                 image->premultiply(); // Here, so that the engine's thread only uploads.
             }
-            SDL_TLSCleanup(); // The library's error text would outlive a thread that it did not start.
             return image;
         }));
     }
@@ -39,9 +37,20 @@ void decodeAhead(Texture& texture, const std::string& path) {
 
 } // namespace
 
-TextureCache::~TextureCache() {
-    for (const auto& [path, texture] : byPath_) {
-        texture->awaitDecoding();
+namespace {
+
+int workersFor(const ResidencyPolicy& policy) {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency() / 2), 1, policy.decodingWorkers);
+}
+
+} // namespace
+
+TextureCache::TextureCache() : pool_(std::make_unique<DecodingPool>(workersFor(policy_))) {}
+
+void TextureCache::setPolicy(const ResidencyPolicy& policy) {
+    policy_ = policy;
+    if (pool_->workers() != workersFor(policy)) {
+        pool_ = std::make_unique<DecodingPool>(workersFor(policy));
     }
 }
 
@@ -71,7 +80,7 @@ Texture* TextureCache::load(std::string_view file, Decoding decoding) {
         }
     }
     if (decoding == Decoding::Ahead) {
-        decodeAhead(*texture, path);
+        decodeAhead(*texture, path, *pool_);
     }
     return texture;
 }

@@ -8,7 +8,9 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <atomic>
 #include <cstdio>
+#include <stdexcept>
 
 namespace stage {
 namespace {
@@ -309,6 +311,83 @@ TEST_F(PictureFiles, SheetsFirstDrawnTogetherLookAsEachAloneWhateverFailsBesideT
     EXPECT_THAT(log.take(AssetTag), ElementsAre(HasSubstr("cut.png")));
     EXPECT_TRUE(TextureCache::current().load("whole.jpg")->isLoaded());
     EXPECT_FALSE(TextureCache::current().load("cut.png")->isLoaded());
+}
+
+// Art decoded a row at a time from `art`, on a worker where it is one of several. `beforeRows` runs on the
+// engine's thread as the decoding starts, and `eachRow` on the worker for each row.
+Texture& artByRows(const Image& art, std::function<void()> beforeRows, std::function<void(int)> eachRow) {
+    auto* texture = make<Texture>(art.extent(), [&art] { return std::optional(art); });
+    texture->decodeByRows([&art, beforeRows = std::move(beforeRows), eachRow = std::move(eachRow)] {
+        beforeRows();
+        return [&art, eachRow](const RowTaker& take) {
+            std::vector<Color> row(static_cast<std::size_t>(art.width()));
+            for (int y = 0; y < art.height(); ++y) {
+                eachRow(y);
+                const auto from = art.pixels().subspan(static_cast<std::size_t>(y) * row.size(), row.size());
+                std::ranges::copy(from, row.begin());
+                take(y, row);
+            }
+            return RowsDecoded::Whole;
+        };
+    });
+    return *texture;
+}
+
+// A worker that throws is reported once, and the picture shows nothing from then on, however many frames
+// draw it; the sheets decoded beside it are spared.
+TEST_F(PictureFiles, ASheetWhoseWorkerThrowsIsReportedOnceAndSparesTheOthers) {
+    const Image art = patterned({160, 120});
+    std::atomic<int> tries = 0;
+    const auto nothing = [] {};
+    Texture& failing = artByRows(art, nothing, [&](int y) {
+        if (y == 60) {
+            ++tries;
+            throw std::runtime_error("the disc is gone");
+        }
+    });
+    Sprite* good = add(make<Sprite>(make<SpriteFrame>(artByRows(art, nothing, [](int) {}))));
+    Sprite* whole = add(make<Sprite>(make<SpriteFrame>(*make<Texture>(art))));
+    Sprite* broken = add(make<Sprite>(make<SpriteFrame>(failing)));
+    broken->setPosition({440, 300}); // Above what is compared.
+    broken->setScale(0.2f);
+    good->setPosition({120, 160});
+    whole->setPosition({360, 160});
+    for (int frame = 0; frame < 4; ++frame) {
+        const float scale = frame % 2 == 0 ? 1.0f : 0.9f;
+        good->setScale(scale);
+        whole->setScale(scale);
+        EXPECT_EQ(differingHalves(), 0) << "frame " << frame;
+    }
+    EXPECT_EQ(tries, 1);
+    EXPECT_FALSE(failing.isLoaded());
+    EXPECT_THAT(log.take(StageTag), ElementsAre(HasSubstr("the disc is gone")));
+}
+
+// A throw on the engine's thread while it starts the sheets of a frame side by side leaves no worker waiting
+// for room to put its rows, so the frame ends with the throw; the next frame draws them as they are.
+TEST_F(PictureFiles, AThrowWhileSheetsAreStartedLeavesNoWorkerWaiting) {
+    const Image art = patterned({400, 300}); // More rows than the engine's thread lets wait.
+    int starts = 0;
+    Sprite* large = add(make<Sprite>(make<SpriteFrame>(artByRows(art, [] {}, [](int) {}))));
+    Sprite* second = add(make<Sprite>(make<SpriteFrame>(artByRows(
+        art,
+        [&] {
+            if (starts++ == 0) {
+                throw std::runtime_error("no memory to start with");
+            }
+        },
+        [](int) {}))));
+    Sprite* whole = add(make<Sprite>(make<SpriteFrame>(*make<Texture>(art))));
+    large->setPosition({120, 160});
+    second->setPosition({440, 300}); // Above what is compared.
+    second->setScale(0.1f);
+    whole->setPosition({360, 160});
+    large->setScale(0.5f);
+    whole->setScale(0.5f);
+    EXPECT_THROW(engine().draw(), std::runtime_error);
+    EXPECT_FALSE(large->frame()->texture().isLoaded());
+    EXPECT_EQ(differingHalves(), 0);
+    EXPECT_EQ(starts, 2);
 }
 
 TEST_F(PictureFiles, ABadPictureIsReportedOnceByNameAndShowsNothing) {
