@@ -366,15 +366,16 @@ void Renderer::settleTextures() {
         cache->releaseHeld(); // What the frame does not draw, before it decodes what it does.
     }
     Texture::loadAll(textures);
-    std::erase_if(frame_->batches,
-                  [](const Batch& batch) { return batch.texture != nullptr && !batch.texture->isLoaded(); });
+    std::erase_if(frame_->batches, [](const Batch& batch) {
+        return batch.texture != nullptr && !batch.texture->isDrawable();
+    });
     for (Batch& batch : frame_->batches) {
         Texture* texture = batch.texture;
         if (texture == nullptr) {
             continue;
         }
-        batch.textureVersion = texture->version_;
-        batch.translucent |= !texture->opaque_;
+        batch.textureVersion = texture->version();
+        batch.translucent |= !texture->isOpaque();
         if (!texture->isPacked()) {
             continue;
         }
@@ -405,7 +406,7 @@ void Renderer::flush() {
     const std::size_t count = frame_->vertices.size() - batchStart_;
     if (count > 0 || clearStencil_) {
         frame_->batches.push_back({.texture = count > 0 ? texture_ : nullptr,
-                                   .textureVersion = count > 0 ? texture_->version_ : 0,
+                                   .textureVersion = count > 0 ? texture_->version() : 0,
                                    .material = count > 0 ? material_ : nullptr,
                                    .uniforms = count > 0 ? material_->values() : Material::Values{},
                                    .translucent = translucent_,
@@ -681,7 +682,7 @@ void Renderer::execute(const Frame& frame, std::span<const Batch> batches, std::
             const GLuint program = batch.material->program().handle_.name();
             glUniformMatrix4fv(glGetUniformLocation(program, "u_projection"), 1, GL_FALSE, projection.data());
             Material::apply(program, batch.uniforms);
-            glBindTexture(GL_TEXTURE_2D, batch.texture->handle_.name());
+            glBindTexture(GL_TEXTURE_2D, batch.texture->name());
 
             // Backgrounds are opaque and large, and a software rasteriser pays for every blended pixel.
             setEnabled(GL_BLEND, batch.translucent);

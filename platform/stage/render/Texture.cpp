@@ -114,12 +114,19 @@ Texture::Texture(Image image, Filter filter)
 
 bool Texture::load() {
     if (stale_) {
+        sharpenElsewhere();
         handle_ = {};
         stale_ = false;
     }
     if (handle_ || !source_) {
         return isLoaded();
     }
+    if (resident_ && !mustWait_ && ahead_.valid() &&
+        ahead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return true;
+    }
+    resident_.reset();
+    mustWait_ = false;
     std::optional<Image> image = ahead_.valid() ? ahead_.get() : std::nullopt;
     if (!image && rows_) {
         if (const auto loaded = loadByRows()) {
@@ -157,6 +164,21 @@ bool Texture::load() {
         uploadMipmaps(std::move(*image));
     }
     return true;
+}
+
+void Texture::sharpenElsewhere() {
+    TextureCache* cache = TextureCache::currentIfAny();
+    if (mustWait_ || !handle_ || !elsewhere_ || ahead_.valid() || cache == nullptr) {
+        return;
+    }
+    std::optional<Decoder> decoder = elsewhere_();
+    if (!decoder) {
+        return;
+    }
+    // The parts as they were laid out for what is uploaded: only their sizes changed since.
+    resident_ =
+        Held{std::move(handle_), parts_, uploaded_, wantsMipmaps_, shrunk_, packed_, opaque_, version_};
+    ahead_ = cache->pool().submit(std::move(*decoder));
 }
 
 bool Texture::layParts(Extent texels, bool mipmapped) {
@@ -572,6 +594,10 @@ void Texture::fitPart(const Rect& region, float shrink) {
         return;
     }
     const SheetParts::Change change = parts_.take(region, shrink);
+    // What is uploaded draws a part at another size, if less sharply, but not one that it lacks.
+    if (change == SheetParts::Change::Frame && (resident_ ? resident_->packed : handle_ && packed_)) {
+        mustWait_ = true;
+    }
     if (change == SheetParts::Change::None || !handle_ || stale_ || !packed_) {
         return;
     }

@@ -18,20 +18,29 @@ std::optional<Image> decodeFile(const std::string& path) {
     return image;
 }
 
-/// The bytes are read here, since the files' lookups are kept for this thread alone. What fails is left to
-/// the texture's own source, which reports it.
+/// The bytes are read on the engine's thread, since the files' lookups are kept for it alone, and decoded
+/// and premultiplied on a worker, so that the engine's thread only uploads. What fails is left to the
+/// texture's own source, which reports it.
+std::optional<Texture::Decoder> decoderOf(const std::string& path) {
+    auto bytes = FileSystem::current().read(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return [bytes = std::move(*bytes)] {
+        auto image = Image::decode(bytes);
+        if (image) {
+            image->premultiply();
+        }
+        return image;
+    };
+}
+
 void decodeAhead(Texture& texture, const std::string& path, DecodingPool& pool) {
     if (texture.isLoaded() || texture.isHeld() || texture.isDecodingAhead()) {
         return;
     }
-    if (auto bytes = FileSystem::current().read(path)) {
-        texture.decodeAhead(pool.submit([bytes = std::move(*bytes)] {
-            auto image = Image::decode(bytes);
-            if (image) {
-                image->premultiply(); // Here, so that the engine's thread only uploads.
-            }
-            return image;
-        }));
+    if (auto decoder = decoderOf(path)) {
+        texture.decodeAhead(pool.submit(std::move(*decoder)));
     }
 }
 
@@ -66,6 +75,7 @@ Texture* TextureCache::load(std::string_view file, Decoding decoding) {
         texture = byPath_[path] = make<Texture>(*extent, [path] { return decodeFile(path); });
         texture->shrinkForScreen();
         texture->keepOnlyDrawnParts();
+        texture->decodeElsewhere([path] { return decoderOf(path); });
         if (path.ends_with(".png")) {
             texture->decodeByRows([path, extent = *extent]() -> Texture::RowDecoder {
                 return [path, extent, bytes = FileSystem::current().read(path)](const RowTaker& take) {

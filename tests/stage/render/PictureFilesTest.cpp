@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdio>
 #include <stdexcept>
+#include <thread>
 
 namespace stage {
 namespace {
@@ -60,16 +61,27 @@ protected:
         return *texture;
     }
 
+    /// Draws until the frames draw `texture` as sharp as they last asked for: a picture file that they ask
+    /// for sharper is decoded again on a worker meanwhile.
+    void awaitSharper(const Texture& texture) {
+        engine().draw();
+        for (int frame = 0; frame < 5000 && texture.isSharpening(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine().draw();
+        }
+        EXPECT_FALSE(texture.isSharpening());
+    }
+
     static bool differ(Color a, Color b) {
         return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
     }
 
-    /// Of the pixels in rows 40 to 279 of the left half of the window, those that differ from their twins in
-    /// the right half by more than 1.
-    int differingHalves() {
+    /// Of the pixels in rows 40 to 279, or those given, of the left half of the window, those that differ
+    /// from their twins in the right half by more than 1.
+    int differingHalves(int fromRow = 40, int toRow = 280) {
         const Image shot = screenshot();
         int differing = 0;
-        for (int y = 40; y < 280; ++y) {
+        for (int y = fromRow; y < toRow; ++y) {
             for (int x = 0; x < 240; ++x) {
                 differing += differ(shot.at(x, y), shot.at(x + 240, y));
             }
@@ -445,6 +457,7 @@ TEST_F(PictureFiles, ArtIsKeptAtTheSizeThatTheScreenShowsAndLooksAsItDidWhole) {
     for (const float scale : {1.0f, 0.3f, 1.7f, 1.0f}) {
         shrunk->setScale(scale);
         whole->setScale(scale);
+        awaitSharper(shrunk->frame()->texture());
         EXPECT_EQ(differingHalves(), 0) << "at a scale of " << scale;
     }
 }
@@ -471,6 +484,7 @@ TEST_F(PictureFiles, ASheetHoldsOnlyTheFramesDrawnAndDrawsThemAsTheWholeSheetDid
         for (Sprite* sprite : {middle.part, middle.whole}) {
             sprite->setScale(small);
         }
+        awaitSharper(sheet);
         EXPECT_EQ(differingHalves(), 0) << "at scales of " << large << " and " << small;
         EXPECT_TRUE(sheet.isPacked());
     }
@@ -478,6 +492,35 @@ TEST_F(PictureFiles, ASheetHoldsOnlyTheFramesDrawnAndDrawsThemAsTheWholeSheetDid
     // Not uploaded until now, and shown on the frame on which it first appears.
     addTwins("late", whole, {{200, 192}, {56, 64}}, {180, 80});
     EXPECT_EQ(differingHalves(), 0);
+    EXPECT_TRUE(sheet.isPacked());
+}
+
+// A frame drawn larger than what is uploaded holds is drawn from that, without a wait, until its sheet is
+// decoded again on a worker; then it is as sharp as the whole sheet. A frame that the upload lacks waits.
+TEST_F(PictureFiles, ArtDrawnLargerIsDrawnFromWhatIsUploadedUntilASharperCopyIsDecoded) {
+    const Image art = patterned({256, 256});
+    ASSERT_TRUE(art.savePng(assets.write("art/sheet.png", "")));
+    writeSheet("art/sheet.plist", "sheet.png",
+               "<key>grows</key><string>0 0 64 64</string><key>late</key><string>136 72 48 64</string>");
+    Screen::current().setContentScale(2);
+    SpriteFrameCache::current().addSheet("art/sheet.plist");
+    Texture& whole = *make<Texture>(art);
+    const Texture& sheet = *TextureCache::current().load("art/sheet.png");
+    const Twins grows = addTwins("grows", whole, {{0, 0}, {64, 64}}, {60, 270}); // In rows 0 to 100.
+    EXPECT_EQ(differingHalves(0, 100), 0);
+    const int uploads = Texture::uploadsSoFar();
+
+    for (Sprite* sprite : {grows.part, grows.whole}) {
+        sprite->setScale(2.5f);
+    }
+    EXPECT_GT(differingHalves(0, 100), 0);
+    EXPECT_TRUE(sheet.isSharpening());
+    EXPECT_EQ(Texture::uploadsSoFar(), uploads);
+
+    addTwins("late", whole, {{136, 72}, {48, 64}}, {60, 100});
+    EXPECT_EQ(differingHalves(120, 320), 0);
+    awaitSharper(sheet);
+    EXPECT_EQ(differingHalves(0, 320), 0);
     EXPECT_TRUE(sheet.isPacked());
 }
 
