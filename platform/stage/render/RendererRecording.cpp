@@ -131,15 +131,15 @@ void Renderer::settleTextures() {
     }
     Texture::loadAll(textures);
     std::erase_if(frame_->batches, [](const FrameBatch& batch) {
-        return batch.texture != nullptr && !batch.texture->isLoaded();
+        return batch.texture != nullptr && !batch.texture->isDrawable();
     });
     for (FrameBatch& batch : frame_->batches) {
         Texture* texture = batch.texture;
         if (texture == nullptr) {
             continue;
         }
-        batch.textureVersion = texture->version_;
-        batch.translucent |= !texture->opaque_;
+        batch.textureVersion = texture->version();
+        batch.translucent |= !texture->isOpaque();
         if (!texture->isPacked()) {
             continue;
         }
@@ -170,7 +170,7 @@ void Renderer::flush() {
     const std::size_t count = frame_->vertices.size() - batchStart_;
     if (count > 0 || clearStencil_) {
         frame_->batches.push_back({.texture = count > 0 ? texture_ : nullptr,
-                                   .textureVersion = count > 0 ? texture_->version_ : 0,
+                                   .textureVersion = count > 0 ? texture_->version() : 0,
                                    .material = count > 0 ? material_ : nullptr,
                                    .uniforms = count > 0 ? material_->values() : Material::Values{},
                                    .translucent = translucent_,
