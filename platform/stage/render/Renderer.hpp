@@ -24,7 +24,9 @@ struct DrawState;
 inline constexpr std::string_view RendererRecreatedEvent = "event_renderer_recreated";
 
 /// Draws in the order of the calls. Neighbours with the same texture and material share one draw call,
-/// whatever their tint and blend.
+/// whatever their tint and blend. It records the frame (`RendererRecording.cpp`) and draws it; what changed
+/// since the last one is `damage::changed`'s to say, which still layers to keep `KeptLayers`', and where to
+/// draw `FramePresenter`'s.
 class Renderer : public Current<Renderer> {
 public:
     using Drawing = std::function<void()>;
