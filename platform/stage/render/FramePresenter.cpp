@@ -12,6 +12,12 @@ bool FramePresenter::startsStraight(bool needsStencil) {
     return true;
 }
 
+bool FramePresenter::showsWhole(const Viewport& viewport) {
+    const bool moved = viewport_ && *viewport_ != viewport;
+    viewport_ = viewport;
+    return std::exchange(viewportMoved_, moved) || moved;
+}
+
 FramePresenter::Route FramePresenter::route(bool canvasRedrawn, bool changed, bool windowKeeps,
                                             bool needsStencil, const DrawingPolicy& policy) {
     const bool behind = std::exchange(canvasBehind_, false);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/stage/render/DrawingPolicy.hpp"
+#include "platform/stage/render/FrameRecord.hpp"
+
+#include <optional>
 
 namespace stage {
 
@@ -32,6 +35,11 @@ public:
     Route route(bool canvasRedrawn, bool changed, bool windowKeeps, bool needsStencil,
                 const DrawingPolicy& policy);
 
+    /// Whether the frame for `viewport` must be drawn and shown whole, whatever changed: it is the first for
+    /// a new viewport in the window, or the one after that. A driver may give the window's buffer its new
+    /// size only as it shows the first, cut to the old size. For each frame, before the first is drawn.
+    bool showsWhole(const Viewport& viewport);
+
     /// Whether the window has the last frame, and the canvas does not.
     bool canvasBehind() const { return canvasBehind_; }
 
@@ -42,6 +50,8 @@ private:
     bool drewStraight_ = false;
     bool canvasBehind_ = false;
     int windowFrames_ = 0; ///< Changed frames in a row that could be drawn straight into the window.
+    std::optional<Viewport> viewport_; ///< Of the last frame.
+    bool viewportMoved_ = false;       ///< The last frame was the first for its viewport.
 };
 
 } // namespace stage

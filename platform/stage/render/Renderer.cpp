@@ -329,6 +329,7 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
             frame_ = std::make_unique<RecordedFrame>();
         }
     };
+    const bool showsWhole = presenter_.showsWhole(viewport);
     if (presenter_.startsStraight(needStencil(frame_->batches))) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glClearColor(0, 0, 0, 1);
@@ -339,8 +340,8 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
         return {.whole = true};
     }
     // What the window shows is unknown, or none of it is where it was.
-    const damage::FrameDamage damage =
-        shown_ ? damage::changed(*frame_, *shown_, policy_) : damage::FrameDamage{.window = true};
+    const damage::FrameDamage damage = shown_ && !showsWhole ? damage::changed(*frame_, *shown_, policy_)
+                                                             : damage::FrameDamage{.window = true};
     const bool redrawn = prepareCanvas(viewport.extent) || damage.window;
     if (redrawn) {
         kept_.forget();

@@ -320,7 +320,8 @@ TEST_F(Drawing, AFrameForAWindowThatKeepsItsPixelsGivesOnlyTheChangedParts) {
 }
 
 // A window widened or heightened around a letterboxed viewport moves it, its extent the same: all of the
-// window is new, its black borders too, though nothing in the scene changed.
+// window is new, its black borders too, though nothing in the scene changed. So is it in the next frame,
+// where the driver gave the window's buffer its new size only as it showed the first, cut to the old size.
 TEST_F(Drawing, AViewportMovedInTheWindowIsPresentedWhole) {
     Renderer& renderer = Renderer::current();
     add(make<ColorLayer>(Color{0, 0, 120}));
@@ -342,6 +343,7 @@ TEST_F(Drawing, AViewportMovedInTheWindowIsPresentedWhole) {
             Image moved;
             EXPECT_TRUE(frame(x, y, &moved).whole) << x << ", " << y << " keeps " << windowKeeps;
             EXPECT_TRUE(equalWithinRounding(moved, before)) << x << ", " << y << " keeps " << windowKeeps;
+            EXPECT_TRUE(frame(x, y).whole) << "once more, for a window whose buffer grows as the first shows";
             EXPECT_FALSE(frame(x, y)) << x << ", " << y << " keeps " << windowKeeps;
         }
     }

@@ -238,7 +238,16 @@ TEST(FramePresenter, FramesGoStraightIntoAWindowThatKeepsItsPixelsOnlyAfterAFewA
     EXPECT_EQ(route(true, false), Into::CanvasAreas);
     EXPECT_EQ(presenter.route(true, false, true, false, policy).into, Into::CanvasWhole) << "a new canvas";
 
+    // A new viewport, and the frame after it, are shown whole.
+    const Viewport moved{.x = 10, .extent = {100, 80}};
+    for (const auto& [viewport, whole] :
+         {std::pair{Window, false}, std::pair{Window, false}, std::pair{moved, true}, std::pair{moved, true},
+          std::pair{moved, false}, std::pair{Window, true}}) {
+        EXPECT_EQ(presenter.showsWhole(viewport), whole) << viewport.x;
+    }
+
     presenter.forget();
+    EXPECT_FALSE(presenter.showsWhole(moved)) << "the first frame's viewport is no move";
     EXPECT_FALSE(presenter.canvasBehind());
     EXPECT_FALSE(presenter.startsStraight(true)) << "the window may have no stencil";
     EXPECT_FALSE(presenter.startsStraight(false));
