@@ -184,11 +184,10 @@ void Renderer::execute(const RecordedFrame& frame, std::span<const FrameBatch> b
 }
 
 std::pair<Ref<Texture>, GpuHandle> Renderer::newPicture(Extent extent) {
-    Ref<Texture> picture = make<Texture>(extent, Texture::Source{}, Texture::Filter::Linear);
-    picture->opaque_ = true;
     GLuint name = 0;
     glGenTextures(1, &name);
-    picture->handle_ = {name, [](GLuint dead) { glDeleteTextures(1, &dead); }};
+    Ref<Texture> picture =
+        make<Texture>(extent, GpuHandle{name, [](GLuint dead) { glDeleteTextures(1, &dead); }});
     glBindTexture(GL_TEXTURE_2D, name);
     for (const GLenum parameter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
         glTexParameteri(GL_TEXTURE_2D, parameter, GL_NEAREST);
@@ -201,7 +200,7 @@ std::pair<Ref<Texture>, GpuHandle> Renderer::newPicture(Extent extent) {
     glGenFramebuffers(1, &name);
     GpuHandle framebuffer{name, [](GLuint dead) { glDeleteFramebuffers(1, &dead); }};
     glBindFramebuffer(GL_FRAMEBUFFER, name);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture->handle_.name(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture->name(), 0);
     return {std::move(picture), std::move(framebuffer)};
 }
 
@@ -231,7 +230,7 @@ bool Renderer::prepareCanvas(Extent extent) {
 
 void Renderer::bindCanvas() {
     if (std::exchange(canvas_->emptied, false)) {
-        glBindTexture(GL_TEXTURE_2D, canvas_->picture->handle_.name());
+        glBindTexture(GL_TEXTURE_2D, canvas_->picture->name());
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, canvas_->extent.width, canvas_->extent.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, nullptr);
     }
@@ -240,7 +239,7 @@ void Renderer::bindCanvas() {
 
 void Renderer::emptyCanvas() {
     if (!std::exchange(canvas_->emptied, true)) {
-        glBindTexture(GL_TEXTURE_2D, canvas_->picture->handle_.name());
+        glBindTexture(GL_TEXTURE_2D, canvas_->picture->name());
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
 }

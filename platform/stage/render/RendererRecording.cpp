@@ -27,7 +27,7 @@ void Renderer::fill(const DrawState& state, const Rect& area, const Paint& paint
 }
 
 void Renderer::fitHidden(const DrawState& state, const Rect& area, const Paint& paint) {
-    if (paint.texture != nullptr && paint.texture->filter_ == Texture::Filter::Mipmapped) {
+    if (paint.texture != nullptr && paint.texture->filter() == Texture::Filter::Mipmapped) {
         fitTexture(*paint.texture, state, area, WholeArea, paint);
     }
 }
@@ -48,7 +48,7 @@ void Renderer::addQuad(const DrawState& state, const Rect& area, const std::arra
         return;
     }
     // Fitted to all that the frame draws of it before its upload, a picture is decoded once.
-    if (texture.filter_ == Texture::Filter::Mipmapped) {
+    if (texture.filter() == Texture::Filter::Mipmapped) {
         fitTexture(texture, state, area, corners, paint);
     }
     if (!texture.canLoad()) {

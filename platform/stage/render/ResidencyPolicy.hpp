@@ -23,10 +23,18 @@ struct ResidencyPolicy {
     /// 128 kB.
     std::size_t mostWaitingPixels = std::size_t{1} << 15;
 
+    /// A sheet of which a screen draws a few frames holds only those, each with the texels around it that the
+    /// drawing samples, unless they would take more than this share of the sheet: then it is held whole.
+    float mostOfASheetPacked = 7.0f / 8;
+
     /// A sheet that keeps showing frames that it had not shown is laid out again for each: past this many,
     /// the rest of the sheet is held too, at the size that the screen shows, and past as many again, the
     /// whole sheet, until the next screen.
     int mostNewFrames = 1;
+
+    /// What is freed, of pictures decoded and uploaded among other blocks, is given back to the system this
+    /// often, and at once after a frame that uploaded.
+    double returnFreeMemorySeconds = 1;
 
     /// The frames drawn each second, as the engine draws them.
     double framesPerSecond = 60;

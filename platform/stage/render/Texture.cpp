@@ -109,6 +109,9 @@ bool fitsTheDevice(Extent extent) {
 Texture::Texture(Extent extent, Source source, Filter filter)
     : extent_(extent), source_(std::move(source)), filter_(filter) {}
 
+Texture::Texture(Extent extent, GpuHandle handle)
+    : extent_(extent), filter_(Filter::Linear), handle_(std::move(handle)), opaque_(true) {}
+
 Texture::Texture(Image image, Filter filter)
     : extent_(image.extent()), source_([kept = std::move(image)] { return kept; }), filter_(filter) {}
 
@@ -183,8 +186,8 @@ void Texture::sharpenElsewhere() {
 
 bool Texture::layParts(Extent texels, bool mipmapped) {
     return packsParts_ && !parts_.empty() &&
-           parts_.lay(texels, static_cast<float>(extent_.width) / static_cast<float>(texels.width),
-                      mipmapped) &&
+           parts_.lay(texels, static_cast<float>(extent_.width) / static_cast<float>(texels.width), mipmapped,
+                      policyOf().mostOfASheetPacked) &&
            canHaveMipmaps(parts_.extent());
 }
 
@@ -594,8 +597,11 @@ void Texture::fitPart(const Rect& region, float shrink) {
         return;
     }
     const SheetParts::Change change = parts_.take(region, shrink);
-    // What is uploaded draws a part at another size, if less sharply, but not one that it lacks.
-    if (change == SheetParts::Change::Frame && (resident_ ? resident_->packed : handle_ && packed_)) {
+    // What is uploaded draws a part at another size, if less sharply, and one that it lacks from the rest of
+    // the sheet, where it holds that: but none from nothing.
+    const auto lacks = [&](bool packed, const SheetParts& parts) { return packed && !parts.keepsRest(); };
+    if (change == SheetParts::Change::Frame &&
+        (resident_ ? lacks(resident_->packed, resident_->parts) : handle_ && lacks(packed_, parts_))) {
         mustWait_ = true;
     }
     if (change == SheetParts::Change::None || !handle_ || stale_ || !packed_) {

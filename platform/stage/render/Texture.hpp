@@ -35,6 +35,8 @@ public:
 
     Texture(Extent extent, Source source, Filter filter = Filter::Mipmapped);
     explicit Texture(Image image, Filter filter = Filter::Mipmapped);
+    /// A picture that is drawn into, as `handle` names it: opaque, and never decoded.
+    Texture(Extent extent, GpuHandle handle);
 
     /// How many times pictures were uploaded so far, all textures together: so that a frame that uploaded
     /// can be told from one that did not.
@@ -112,9 +114,35 @@ public:
     /// Whether the frames draw an older upload while a sharper copy is decoded.
     bool isSharpening() const { return resident_.has_value(); }
 
-private:
-    friend class Renderer;
+    // As a frame is recorded, each picture that it draws is fitted to how it is drawn, and then all are
+    // loaded together.
+    Filter filter() const { return filter_; }
+    /// Whether it is loaded as planned, or may be.
+    bool canLoad() const { return (handle_ && !stale_) || source_; }
 
+    /// The extent of the largest level: as uploaded, or, before the upload, as it would be uploaded now.
+    Extent texels() const;
+
+    /// Fits the texture to a part that is drawn at `shrink` of its `texels` to a pixel, along the side where
+    /// it is shrunk most: with mipmaps where it is drawn smaller, at full size where a shrunk picture is
+    /// drawn larger, and at the screen's size again once it has not been drawn so for a while. It is only
+    /// planned so: one that is loaded is loaded again as the frame is sent. Returns whether that changed
+    /// anything.
+    bool fitDrawing(float shrink);
+
+    /// Counts the frames drawn, all textures together: the renderer calls it as it records each.
+    static void countFrame() { ++frames_; }
+
+    /// Takes in a part that is drawn, in fractions of the picture with y down, at `shrink` of the picture's
+    /// whole pixels: for one that keeps only its drawn parts, a part not yet uploaded has it loaded again.
+    void fitPart(const Rect& region, float shrink);
+    /// Where its held pixels are those that its next `load` would make, they become its own; otherwise they
+    /// are given back, before any picture of the frame is decoded.
+    void takeUpHeld();
+    /// Loads each of `textures` as `load` would, those decoded by rows side by side.
+    static void loadAll(std::span<Texture* const> textures);
+
+private:
     /// False when there are no pixels to be had. One whose plan changed since it was loaded is loaded again.
     bool load();
     void uploadParts(Image sheet) const;
@@ -137,39 +165,14 @@ private:
                                   bool& opaque);
     /// As `loadByRows` returns.
     std::optional<bool> finishRows(const RowPlan& plan, RowsDecoded decoded, bool opaque);
-    /// Loads each of `textures` as `load` would, those decoded by rows side by side.
-    static void loadAll(std::span<Texture* const> textures);
     static void loadSideBySide(std::span<Texture* const> byRows, DecodingPool& pool);
     /// After a worker's failure to decode it.
     void giveUp(const std::exception_ptr& failure);
-    /// Where its held pixels are those that its next `load` would make, they become its own; otherwise they
-    /// are given back, before any picture of the frame is decoded.
-    void takeUpHeld();
     /// Whether its next `load` decodes it by rows.
     bool loadsByRows() const { return (!handle_ || stale_) && source_ && rows_ && !ahead_.valid(); }
     void makeHandle();
     /// Whether only the drawn parts are uploaded, at `texels` for the largest level: lays them out if so.
     bool layParts(Extent texels, bool mipmapped);
-
-    /// Whether it is loaded as planned, or may be.
-    bool canLoad() const { return (handle_ && !stale_) || source_; }
-
-    /// The extent of the largest level: as uploaded, or, before the upload, as it would be uploaded now.
-    Extent texels() const;
-
-    /// Fits the texture to a part that is drawn at `shrink` of its `texels` to a pixel, along the side where
-    /// it is shrunk most: with mipmaps where it is drawn smaller, at full size where a shrunk picture is
-    /// drawn larger, and at the screen's size again once it has not been drawn so for a while. It is only
-    /// planned so: one that is loaded is loaded again as the frame is sent. Returns whether that changed
-    /// anything.
-    bool fitDrawing(float shrink);
-
-    /// Counts the frames drawn, all textures together: the renderer calls it as it records each.
-    static void countFrame() { ++frames_; }
-
-    /// Takes in a part that is drawn, in fractions of the picture with y down, at `shrink` of the picture's
-    /// whole pixels: for one that keeps only its drawn parts, a part not yet uploaded has it loaded again.
-    void fitPart(const Rect& region, float shrink);
 
     struct Drawn {
         unsigned name;

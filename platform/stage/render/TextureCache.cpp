@@ -117,6 +117,10 @@ void TextureCache::releaseHeld() {
     }
 }
 
+bool TextureCache::isSharpening() const {
+    return std::ranges::any_of(byPath_, [](const auto& entry) { return entry.second->isSharpening(); });
+}
+
 Texture* TextureCache::find(std::string_view name) const {
     return findIn(byName_, name);
 }

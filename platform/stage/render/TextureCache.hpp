@@ -48,6 +48,9 @@ public:
     void setKeyPart(std::size_t index, std::uint32_t value) { key_.at(index) = value; }
     const Key& key() const { return key_; }
 
+    /// Whether a picture file is drawn from an older upload while a sharper copy is decoded.
+    bool isSharpening() const;
+
     /// The one policy of what is resident, for every picture.
     const ResidencyPolicy& policy() const { return policy_; }
     /// Not while pictures are decoded.

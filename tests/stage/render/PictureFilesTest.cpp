@@ -578,9 +578,15 @@ TEST_F(PictureFiles, AFrameThatGrowsAndShrinksHasItsSheetDecodedAgainTwiceAtMost
     EXPECT_EQ(decoded, 3);
 }
 
-// A picture drawn larger for a moment, as a result's bounce draws it, is held whole for two seconds after and
-// then at the screen's size again, looking as it did; one that grows again waits twice as long.
+// A picture drawn larger for a moment, as a result's bounce draws it, is held whole for a while after and
+// then at the screen's size again, looking as it did; one that grows again waits longer.
 TEST_F(PictureFiles, ArtDrawnLargerForAMomentIsShrunkAgainAfterAWhile) {
+    ResidencyPolicy policy;
+    policy.holdGrownSeconds = 0.25;
+    policy.holdGrownGrowth = 3;
+    TextureCache::current().setPolicy(policy);
+    const int hold = policy.frames(policy.holdGrownSeconds);
+    const int holdAgain = hold * 3;
     const Image art = patterned({96, 96});
     Screen::current().setContentScale(2);
     int decoded = 0;
@@ -606,11 +612,11 @@ TEST_F(PictureFiles, ArtDrawnLargerForAMomentIsShrunkAgainAfterAWhile) {
     const Step steps[] = {
         {1.0f, 0, 1, "at the screen's size"},
         {1.3f, 0, 2, "whole as it grows"},
-        {1.0f, 100, 3, "whole, with the mipmaps that it now needs, for a while"},
-        {1.0f, 30, 4, "at the screen's size again"},
+        {1.0f, hold - 5, 3, "whole, with the mipmaps that it now needs, for a while"},
+        {1.0f, 10, 4, "at the screen's size again"},
         {1.3f, 0, 5, "whole as it grows again"},
-        {1.0f, 200, 5, "whole for twice as long"},
-        {1.0f, 60, 6, "at the screen's size again"},
+        {1.0f, holdAgain - 5, 5, "whole for longer"},
+        {1.0f, 10, 6, "at the screen's size again"},
     };
     for (const Step& step : steps) {
         EXPECT_EQ(differingAt(step.scale, step.frames), 0) << step.what;
