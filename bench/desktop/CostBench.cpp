@@ -6,7 +6,13 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <sstream>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 namespace support {
@@ -113,46 +119,131 @@ double cpusOver(const Process& process, double seconds) {
     return (process.cpuSeconds() - before) / seconds;
 }
 
-/// The empty window, and then the game from a first launch to the end of a hand, each still for a while at
-/// every screen: a popup, the menu and the table.
+/// The frames that the probe timed, as it wrote them among the game's log, by the motion that they showed:
+/// each from the breadcrumb that starts it to the one that starts the next.
+struct Motion {
+    const char* name;
+    const char* from;
+};
+constexpr Motion Motions[] = {
+    {"popup entrance", "PopupConfirm::createPopup"},
+    {"menu", "MainComponents::showMenu"},
+    {"chooser", "Tournaments::onVisible"},
+    {"first frames of the table", "Tournaments::openGameScene"},
+    {"deal", "GameScene::gameStart"},
+    {"hole cards rise", "GameScene::openCard"},
+    {"chip flights", "GameScene::actionsCardAfterChoice"},
+    {"results bounce", "GameScene::onEndGame"},
+};
+
+struct Frames {
+    double longest = 0;
+    int slow = 0; ///< Over 33 ms: two frames' time at 60 a second.
+
+    void take(const std::string& line) {
+        constexpr double Slow = 33;
+        if (double took = 0; std::sscanf(line.c_str(), "frame %lf ms", &took) == 1) {
+            longest = std::max(longest, took);
+            slow += took > Slow ? 1 : 0;
+        }
+    }
+};
+
+/// Of the lines of `log` that the probe wrote, with the motion that each frame showed, or none before the
+/// first.
+void forEachFrame(const std::string& log,
+                  const std::function<void(const Motion*, const std::string&)>& take) {
+    const Motion* motion = nullptr;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        for (const Motion& next : Motions) {
+            motion = line.find(next.from) != std::string::npos ? &next : motion;
+        }
+        take(motion, line);
+    }
+}
+
+std::map<std::string, Frames> framesOfEachMotion(const std::string& log) {
+    std::map<std::string, Frames> frames;
+    forEachFrame(log, [&](const Motion* motion, const std::string& line) {
+        if (motion != nullptr) {
+            frames[motion->name].take(line);
+        }
+    });
+    return frames;
+}
+
+/// The build to measure beside this one, where `VELMORA_BENCH_BEFORE` names its game's script.
+std::vector<std::pair<std::string, std::string>> builds() {
+    std::vector<std::pair<std::string, std::string>> named{{"", ""}};
+    if (const char* before = std::getenv("VELMORA_BENCH_BEFORE"); before != nullptr && *before != 0) {
+        named.emplace_back("before ", before);
+    }
+    return named;
+}
+
+/// The empty window, and then the game from a first launch to the end of a hand, with the machine's own
+/// sound: its frames in each motion, its CPU where it is still for a while (a popup, the menu with all that
+/// moves there and the table as it waits for the player), and its memory at every screen and at the peak.
+/// Where an older build is named, the two take turns, each round in the other order.
 void costOfEachScreen(benchmark::State& state) {
     constexpr double Still = 10;
     const VirtualDisplay display = displayOf(state);
     writeClassArchives(display);
+    auto named = builds();
+    std::map<std::string, std::vector<double>> figures;
     for ([[maybe_unused]] auto round : state) {
         await("an empty display", [&] { return !display.showsPicture(); });
-        const auto [emptyMegabytes, emptyCpus] = [&] {
-            const Process window = emptyWindow();
+        const auto [emptyMegabytes, emptyCpus, emptyLongest] = [&] {
+            const Process window({"env", "SDL_VIDEODRIVER=x11", std::string("LD_PRELOAD=") + FRAME_PROBE,
+                                  EMPTY_WINDOW_SCRIPT});
             await("a picture", [&] { return display.showsPicture(); });
             std::this_thread::sleep_for(1s);
             const double cpus = cpusOver(window, Still);
-            return std::pair(window.megabytes(), cpus);
+            Frames frames;
+            forEachFrame(window.errors(), [&](const Motion*, const std::string& line) { frames.take(line); });
+            return std::tuple(window.megabytes(), cpus, frames.longest);
         }();
-        await("an empty display", [&] { return !display.showsPicture(); });
-        const TempFolder data;
-        const RealGame game(data, {"--log", "debug", "--size", sizeOf(state)});
-        state.counters["empty window MB"] = emptyMegabytes;
-        state.counters["empty window CPUs"] = emptyCpus;
-        const auto measure = [&](const std::string& screen, bool still) {
-            std::this_thread::sleep_for(2s); // Until it has come in.
-            if (still) {
-                state.counters[screen + " CPUs ratio"] = cpusOver(game, Still) / emptyCpus;
+        figures["empty window MB"].push_back(emptyMegabytes);
+        figures["empty window CPUs"].push_back(emptyCpus);
+        figures["empty window longest frame ms"].push_back(emptyLongest);
+        for (const auto& [build, script] : named) {
+            await("an empty display", [&] { return !display.showsPicture(); });
+            const TempFolder data;
+            const RealGame game(data, {"--log", "debug", "--size", sizeOf(state)},
+                                {"SDL_AUDIODRIVER=", std::string("LD_PRELOAD=") + FRAME_PROBE}, script);
+            const auto note = [&](const std::string& name, double value) {
+                figures[build + name].push_back(value);
+            };
+            const auto measure = [&](const std::string& screen, bool still) {
+                std::this_thread::sleep_for(2s); // Until it has come in.
+                if (still) {
+                    note(screen + " CPUs ratio", cpusOver(game, Still) / emptyCpus);
+                }
+                note(screen + " MB above", game.megabytes() - emptyMegabytes);
+            };
+            await("a picture", [&] { return display.showsPicture(); });
+            note("launch scene MB above", game.megabytes() - emptyMegabytes);
+            game.awaitLog("PopupConfirm::createPopup");
+            measure("popup", true);
+            game.tryUntil("MainComponents::showMenu", [&] { display.click({0.38f, 0.32f}); });
+            measure("menu", true);
+            game.tryUntil("Tournaments::onVisible", [&] { display.click({0.5f, 0.42f}); });
+            game.tryUntil("Tournaments::openGameScene", [&] { display.click({0.4f, 0.45f}); });
+            game.awaitLog("GameScene::openCard");
+            measure("table", true);
+            game.foldAndWatch(display);
+            measure("end of hand", false);
+            note("peak MB above", game.peakMegabytes() - emptyMegabytes);
+            for (const auto& [motion, frames] : framesOfEachMotion(game.errors())) {
+                note(motion + " longest frame ms", frames.longest);
+                note(motion + " frames over 33 ms", frames.slow);
             }
-            state.counters[screen + " MB above"] = game.megabytes() - emptyMegabytes;
-        };
-        await("a picture", [&] { return display.showsPicture(); });
-        state.counters["launch scene MB above"] = game.megabytes() - emptyMegabytes;
-        game.awaitLog("PopupConfirm::createPopup");
-        measure("popup", true);
-        game.tryUntil("MainComponents::showMenu", [&] { display.click({0.38f, 0.32f}); });
-        measure("menu", true);
-        game.tryUntil("Tournaments::onVisible", [&] { display.click({0.5f, 0.42f}); });
-        game.tryUntil("Tournaments::openGameScene", [&] { display.click({0.4f, 0.45f}); });
-        game.awaitLog("GameScene::openCard");
-        measure("table", true);
-        game.foldAndWatch(display);
-        measure("end of hand", false);
-        state.counters["peak MB above"] = game.peakMegabytes() - emptyMegabytes;
+        }
+        std::ranges::reverse(named);
+    }
+    for (auto& [name, values] : figures) {
+        state.counters[name] = name.ends_with("longest frame ms") ? std::ranges::max(values) : median(values);
     }
 }
 
@@ -169,7 +260,7 @@ void windows(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgNames({"width", "height"})->Args({960, 640})->Args({1920, 1080});
 }
 
-BENCHMARK(costOfEachScreen)->Apply(windows)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(costOfEachScreen)->Apply(windows)->Iterations(2)->Unit(benchmark::kSecond);
 BENCHMARK(timeFromPlay)->Apply(windows)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(timeToLaunchScene)->Apply(windows)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(memoryAtTheTable)->Iterations(1)->Unit(benchmark::kSecond);

@@ -5,11 +5,14 @@
 #include "Classes/App/LauchScene.hpp"
 #include "Classes/Game/Manager/GameManager.hpp"
 #include "Classes/Game/Popup/PopupWaitting/PopupWaitting.hpp"
+#include "platform/stage/render/TextureCache.hpp"
 #include "tests/support/game/AdScript.hpp"
 #include "tests/support/game/TablePlayer.hpp"
 
+#include <chrono>
 #include <iostream>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -54,6 +57,11 @@ private:
         advance(afterSeconds);
         // Labels take a few drawn frames to settle on their sharpest form.
         for (int frame = 0; frame < 5; ++frame) {
+            engine().draw();
+        }
+        // And pictures drawn sharper than before, as they are decoded again.
+        while (stage::TextureCache::current().isSharpening()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             engine().draw();
         }
         const auto file = folder_ / stage::format("%02d-%s.png", ++count_, name.c_str());

@@ -135,9 +135,8 @@ void Engine::advanceScenes(float seconds) {
 // builds leaves up to 7 MB of them, and the next such frame, often a fraction of a second later as a screen
 // comes in, would add its own to them: so they are given back at once, in a millisecond or two.
 void Engine::returnFreeMemoryNowAndThen(float seconds, bool afterChurn) {
-    constexpr float Interval = 1;
     sinceMemoryReturned_ += seconds;
-    if (afterChurn || sinceMemoryReturned_ >= Interval) {
+    if (afterChurn || sinceMemoryReturned_ >= parts_->textures.policy().returnFreeMemorySeconds) {
         sinceMemoryReturned_ = 0;
         returnFreeMemory();
     }

@@ -2,8 +2,12 @@
 
 #include "platform/stage/base/Current.hpp"
 #include "platform/stage/base/Object.hpp"
+#include "platform/stage/render/DrawingPolicy.hpp"
+#include "platform/stage/render/FramePresenter.hpp"
+#include "platform/stage/render/FrameRecord.hpp"
 #include "platform/stage/render/GpuHandle.hpp"
 #include "platform/stage/render/Image.hpp"
+#include "platform/stage/render/KeptLayers.hpp"
 #include "platform/stage/render/Paint.hpp"
 
 #include <array>
@@ -19,17 +23,10 @@ struct DrawState;
 /// The custom event that follows the loss of the drawing context. Textures and programs restore themselves.
 inline constexpr std::string_view RendererRecreatedEvent = "event_renderer_recreated";
 
-/// The pixels that a picture takes up in a window or a target, from the bottom left.
-struct Viewport {
-    int x = 0;
-    int y = 0;
-    Extent extent;
-
-    constexpr bool operator==(const Viewport&) const = default;
-};
-
 /// Draws in the order of the calls. Neighbours with the same texture and material share one draw call,
-/// whatever their tint and blend.
+/// whatever their tint and blend. It records the frame (`RendererRecording.cpp`) and draws it; what changed
+/// since the last one is `damage::changed`'s to say, which still layers to keep `KeptLayers`', and where to
+/// draw `FramePresenter`'s.
 class Renderer : public Current<Renderer> {
 public:
     using Drawing = std::function<void()>;
@@ -76,6 +73,10 @@ public:
     /// The next frame is drawn whole, as after the window was covered.
     void redrawWhole();
 
+    /// When frames are drawn in parts, through kept layers or straight into the window.
+    const DrawingPolicy& policy() const { return policy_; }
+    void setPolicy(const DrawingPolicy& policy) { policy_ = policy; }
+
     /// The same on a transparent render target of that size. Not for use while drawing. The image is empty
     /// when no such target can be made.
     Image drawToImage(Extent extent, const Rect& view, const Drawing& content);
@@ -100,23 +101,10 @@ public:
     void forgetContext();
 
 private:
-    struct Vertex;
-    struct Batch;
-    struct Frame;
+    /// A picture of the window's size, with a stencil.
     struct Canvas;
-    struct Kept;
 
-    /// Pixels from the bottom left of what is drawn to.
-    struct Area {
-        int x = 0;
-        int y = 0;
-        int width = 0;
-        int height = 0;
-
-        constexpr bool operator==(const Area&) const = default;
-    };
-
-    void record(Extent extent, const Rect& view, const Drawing& content);
+    void record(const Viewport& viewport, const Rect& view, const Drawing& content);
     void addQuad(const DrawState& state, const Rect& area, const std::array<Vec2, 4>& corners,
                  const Paint& paint);
     void fitTexture(Texture& texture, const DrawState& state, const Rect& area,
@@ -129,36 +117,22 @@ private:
     void setScissor(const std::optional<Rect>& world);
     void stampShape(const Drawing& shape, int step);
 
-    std::vector<Area> changedAreas(const Frame& before) const;
-    bool drawsAsBefore(const Batch& mine, const Frame& before, const Batch& theirs) const;
-    std::size_t unchangedBatches(const Frame& before) const;
-    /// Of the last batches.
-    std::size_t unchangedAbove(const Frame& before) const;
-    /// Whether their bounds take up more pixels in the areas than the areas do.
-    bool coversAreas(std::span<const Batch> batches, std::span<const Area> areas) const;
-    std::optional<Area> boundsOf(const Batch& batch, const Frame& frame, std::size_t first,
-                                 std::size_t count) const;
-    void execute(const Frame& frame, std::span<const Batch> batches, std::span<const Area> areas,
-                 std::optional<Color> background, const Viewport& target = {});
+    void execute(const RecordedFrame& frame, std::span<const FrameBatch> batches,
+                 std::span<const PixelArea> areas, std::optional<Color> background,
+                 const Viewport& target = {});
     static std::pair<Ref<Texture>, GpuHandle> newPicture(Extent extent);
     bool prepareCanvas(Extent extent);
     /// To draw into it, with its pixels back where they were let go.
     void bindCanvas();
     void emptyCanvas();
     /// Into the picture that `kept` has, or a new one.
-    void keep(std::unique_ptr<Kept>& kept, std::size_t first, std::size_t count, Color background);
-    /// Those that neither kept picture holds.
-    std::span<const Batch> batchesBetweenKept() const;
-    /// Of the picture of the layers above.
-    void findOpaqueBlocks(Kept& kept) const;
-    /// What of the areas those layers do not hide.
-    std::vector<Area> uncovered(const std::vector<Area>& areas) const;
+    void keep(std::unique_ptr<KeptPicture>& kept, std::size_t first, std::size_t count, Color background);
     /// Into the canvas, or else into the window.
-    void redrawAreas(std::span<const Area> areas, const std::optional<Viewport>& window);
+    void redrawAreas(std::span<const PixelArea> areas, const std::optional<Viewport>& window);
     /// Of the canvas's size; `over` blends it over what is there.
-    void copyPicture(Texture& picture, std::span<const Area> areas, const Viewport& target = {},
+    void copyPicture(Texture& picture, std::span<const PixelArea> areas, const Viewport& target = {},
                      bool over = false);
-    void showCanvas(const Viewport& viewport, std::span<const Area> areas, bool whole);
+    void showCanvas(const Viewport& viewport, std::span<const PixelArea> areas, bool whole);
     /// Of the bound framebuffer, from `left` and `bottom`.
     Image readPixels(Extent extent, int left = 0, int bottom = 0) const;
     void deliverFrame(const Viewport& viewport);
@@ -169,12 +143,14 @@ private:
     GpuHandle indexBuffer_;
     Ref<Texture> white_;
 
+    DrawingPolicy policy_;
+
     // While recording
-    std::unique_ptr<Frame> frame_; ///< What is being drawn: batches are sent only once it is whole.
+    std::unique_ptr<RecordedFrame> frame_; ///< What is being drawn: batches are sent only once it is whole.
     Viewport viewport_;
     Rect view_;
     std::optional<Rect> scissor_;
-    std::optional<Area> scissorArea_;
+    std::optional<PixelArea> scissorArea_;
     int shapeDepth_ = 0;
     int stampStep_ = 0; ///< While a shape is stamped into the stencil, the change that it makes.
     bool clearStencil_ = false;
@@ -183,19 +159,10 @@ private:
     std::size_t batchStart_ = 0;
     bool translucent_ = false;
 
-    std::unique_ptr<Frame> shown_;   ///< The last frame, as it is on the canvas.
+    std::unique_ptr<RecordedFrame> shown_; ///< The last frame, as it is on the canvas.
     std::unique_ptr<Canvas> canvas_; ///< Keeps the picture between frames, so that parts can be redrawn.
-    bool drewStraight_ = false;      ///< The first frame since the context was made went to the window.
-    bool canvasBehind_ = false;      ///< And the canvas does not have it.
-    std::unique_ptr<Kept> base_;     ///< Restores what lies beneath the batches that change, where they do.
-    std::unique_ptr<Kept> above_;    ///< Blends what lies above them back over them.
-    std::size_t stillBatches_ = 0;   ///< Of the last frame, the first that were as before it.
-    int stillFrames_ = 0;            ///< Frames in a row with as many such batches.
-    std::int64_t stillPixels_ = 0;   ///< And the pixels that changed over them, all those frames together.
-    std::size_t aboveBatches_ = 0;   ///< Of the last frame, the last that were as before it.
-    int aboveFrames_ = 0;            ///< Frames in a row with as many such batches.
-    std::int64_t abovePixels_ = 0;   ///< And the pixels that changed beneath them.
-    int windowFrames_ = 0;           ///< Changed frames in a row that could be drawn straight to the window.
+    KeptLayers kept_;
+    FramePresenter presenter_;
 
     int drawCalls_ = 0;
     std::vector<std::function<void(Image)>> frameReceivers_;

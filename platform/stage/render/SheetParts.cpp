@@ -88,7 +88,7 @@ bool SheetParts::laidOutAs(const SheetParts& other) const {
            std::ranges::equal(parts_, other.parts_, {}, placed, placed);
 }
 
-bool SheetParts::lay(Extent texels, float pixelsPerTexel, bool mipmapped) {
+bool SheetParts::lay(Extent texels, float pixelsPerTexel, bool mipmapped, float mostOfTheSheet) {
     texels_ = texels;
     mipmapped_ = mipmapped;
     int depth = 0;
@@ -116,10 +116,8 @@ bool SheetParts::lay(Extent texels, float pixelsPerTexel, bool mipmapped) {
         depth = std::max(depth, part.depth);
         needed += static_cast<long>(part.width) * part.height;
     }
-    const long whole = static_cast<long>(texels.width) * texels.height;
-    constexpr long Parts = 8; // At most seven eighths of the sheet, or it is kept whole.
-    constexpr long Of = 7;
-    if (parts_.empty() || needed * Parts > whole * Of) {
+    const double whole = static_cast<double>(texels.width) * texels.height;
+    if (parts_.empty() || static_cast<double>(needed) > whole * mostOfTheSheet) {
         return false;
     }
 
@@ -165,7 +163,7 @@ bool SheetParts::lay(Extent texels, float pixelsPerTexel, bool mipmapped) {
             best = laid;
         }
     }
-    if (!best || static_cast<long>(best->width) * best->height * Parts > whole * Of) {
+    if (!best || static_cast<double>(best->width) * best->height > whole * mostOfTheSheet) {
         return false;
     }
     extent_ = *best;

@@ -37,9 +37,9 @@ public:
     void clear() { parts_.clear(); }
 
     /// Lays the parts out for a sheet uploaded at `texels`, each of which stands for `pixelsPerTexel` of the
-    /// sheet's whole pixels along a side, with or without mipmaps. False where that would not take less than
-    /// seven eighths of the sheet: then the sheet is uploaded whole.
-    bool lay(Extent texels, float pixelsPerTexel, bool mipmapped);
+    /// sheet's whole pixels along a side, with or without mipmaps. False where that would take more than
+    /// `mostOfTheSheet` of its texels: then the sheet is uploaded whole.
+    bool lay(Extent texels, float pixelsPerTexel, bool mipmapped, float mostOfTheSheet);
 
     /// Of the laid-out picture.
     Extent extent() const { return extent_; }

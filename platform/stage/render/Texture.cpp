@@ -1,6 +1,7 @@
 #include "platform/stage/render/Texture.hpp"
 
 #include "platform/stage/base/Log.hpp"
+#include "platform/stage/render/TextureCache.hpp"
 #include "platform/stage/scene/Screen.hpp"
 
 #include <GLES2/gl2.h>
@@ -15,6 +16,25 @@ namespace stage {
 namespace {
 
 int uploads = 0; // Textures are drawn on the engine's thread alone.
+
+const ResidencyPolicy& policyOf() {
+    static const ResidencyPolicy standing;
+    const TextureCache* cache = TextureCache::currentIfAny();
+    return cache != nullptr ? cache->policy() : standing;
+}
+
+/// Runs `done` as it goes out of scope, also by a throw.
+template <class Done>
+class Finally {
+public:
+    explicit Finally(Done done) : done_(std::move(done)) {}
+    Finally(const Finally&) = delete;
+    Finally& operator=(const Finally&) = delete;
+    ~Finally() { done_(); }
+
+private:
+    Done done_;
+};
 
 void upload(std::span<const Color> pixels, Extent extent, int level) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, extent.width, extent.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -89,17 +109,27 @@ bool fitsTheDevice(Extent extent) {
 Texture::Texture(Extent extent, Source source, Filter filter)
     : extent_(extent), source_(std::move(source)), filter_(filter) {}
 
+Texture::Texture(Extent extent, GpuHandle handle)
+    : extent_(extent), filter_(Filter::Linear), handle_(std::move(handle)), opaque_(true) {}
+
 Texture::Texture(Image image, Filter filter)
     : extent_(image.extent()), source_([kept = std::move(image)] { return kept; }), filter_(filter) {}
 
 bool Texture::load() {
     if (stale_) {
+        sharpenElsewhere();
         handle_ = {};
         stale_ = false;
     }
     if (handle_ || !source_) {
         return isLoaded();
     }
+    if (resident_ && !mustWait_ && ahead_.valid() &&
+        ahead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return true;
+    }
+    resident_.reset();
+    mustWait_ = false;
     std::optional<Image> image = ahead_.valid() ? ahead_.get() : std::nullopt;
     if (!image && rows_) {
         if (const auto loaded = loadByRows()) {
@@ -139,10 +169,25 @@ bool Texture::load() {
     return true;
 }
 
+void Texture::sharpenElsewhere() {
+    TextureCache* cache = TextureCache::currentIfAny();
+    if (mustWait_ || !handle_ || !elsewhere_ || ahead_.valid() || cache == nullptr) {
+        return;
+    }
+    std::optional<Decoder> decoder = elsewhere_();
+    if (!decoder) {
+        return;
+    }
+    // The parts as they were laid out for what is uploaded: only their sizes changed since.
+    resident_ =
+        Held{std::move(handle_), parts_, uploaded_, wantsMipmaps_, shrunk_, packed_, opaque_, version_};
+    ahead_ = cache->pool().submit(std::move(*decoder));
+}
+
 bool Texture::layParts(Extent texels, bool mipmapped) {
     return packsParts_ && !parts_.empty() &&
-           parts_.lay(texels, static_cast<float>(extent_.width) / static_cast<float>(texels.width),
-                      mipmapped) &&
+           parts_.lay(texels, static_cast<float>(extent_.width) / static_cast<float>(texels.width), mipmapped,
+                      policyOf().mostOfASheetPacked) &&
            canHaveMipmaps(parts_.extent());
 }
 
@@ -284,12 +329,19 @@ public:
         std::exception_ptr failure; ///< Where the decoding threw, in place of the last run.
     };
 
-    void push(Run run) {
+    explicit RunQueue(std::size_t mostWaiting) : mostWaiting_(mostWaiting) {}
+
+    /// False once the queue is closed: then nobody takes what is pushed.
+    bool push(Run run) {
         std::unique_lock lock(mutex_);
-        room_.wait(lock, [&] { return waiting_ < MostWaiting || run.decoded || run.failure; });
+        room_.wait(lock, [&] { return closed_ || waiting_ < mostWaiting_ || run.decoded || run.failure; });
+        if (closed_) {
+            return false;
+        }
         waiting_ += run.pixels.size();
         runs_.push_back(std::move(run));
         ready_.notify_one();
+        return true;
     }
 
     /// All that waits, once there is some.
@@ -301,15 +353,25 @@ public:
         return std::exchange(runs_, {});
     }
 
-private:
-    static constexpr std::size_t MostWaiting = 1 << 15; // 128 kB of pixels.
+    /// Lets every worker that waits for room go on, with nothing taken from it again.
+    void close() {
+        const std::scoped_lock lock(mutex_);
+        closed_ = true;
+        room_.notify_all();
+    }
 
+private:
+    std::size_t mostWaiting_;
     std::mutex mutex_;
     std::condition_variable ready_;
     std::condition_variable room_;
     std::vector<Run> runs_;
     std::size_t waiting_ = 0;
+    bool closed_ = false;
 };
+
+/// Thrown on a worker whose runs are no longer taken, to end its decoding.
+struct Abandoned {};
 
 } // namespace
 
@@ -349,42 +411,63 @@ void Texture::loadAll(std::span<Texture* const> textures) {
             byRows.push_back(texture);
         }
     }
-    if (byRows.size() > 1) {
-        loadSideBySide(byRows);
+    TextureCache* cache = TextureCache::currentIfAny();
+    if (byRows.size() > 1 && cache != nullptr) {
+        loadSideBySide(byRows, cache->pool());
     }
     for (Texture* texture : byRows) {
         texture->load(); // One alone, or one whose file turned out not to give its rows.
     }
 }
 
-void Texture::loadSideBySide(std::span<Texture* const> byRows) {
-    RunQueue queue;
+void Texture::loadSideBySide(std::span<Texture* const> byRows, DecodingPool& pool) {
+    RunQueue queue(policyOf().mostWaitingPixels);
     std::vector<std::optional<RowPlan>> plans(byRows.size()); // Not moved while the workers read them.
+    std::vector<bool> finished(byRows.size());
     std::vector<std::future<void>> decoding;
+    decoding.reserve(byRows.size());
+    // However this ends, even by a throw here, no worker is left waiting for room, none outlives the queue
+    // and no texture keeps levels that were only partly put.
+    const Finally settle([&] {
+        queue.close();
+        for (const std::future<void>& worker : decoding) {
+            worker.wait();
+        }
+        for (std::size_t i = 0; i < byRows.size(); ++i) {
+            if (plans[i] && !finished[i]) {
+                byRows[i]->handle_ = {};
+            }
+        }
+    });
     std::size_t next = 0;
     const auto startNext = [&] {
         for (; next < byRows.size(); ++next) {
             const std::size_t from = next;
+            RowDecoder decoder = byRows[from]->rows_();
             plans[from] = byRows[from]->planRows();
             if (!plans[from]) {
+                finished[from] = true;
                 continue;
             }
             ++next;
-            decoding.push_back(std::async(
-                std::launch::async, [&queue, from, plan = &*plans[from], decoder = byRows[from]->rows_()] {
+            decoding.push_back(
+                pool.submit([&queue, from, plan = &*plans[from], decoder = std::move(decoder)] {
                     try {
                         bool opaque = true;
                         const RowsDecoded decoded = decodeRows(
                             *plan, decoder,
                             [&](int level, int x, int y, std::span<const Color> pixels) {
-                                queue.push({.from = from,
-                                            .level = level,
-                                            .x = x,
-                                            .y = y,
-                                            .pixels = {pixels.begin(), pixels.end()}});
+                                if (!queue.push({.from = from,
+                                                 .level = level,
+                                                 .x = x,
+                                                 .y = y,
+                                                 .pixels = {pixels.begin(), pixels.end()}})) {
+                                    throw Abandoned{};
+                                }
                             },
                             opaque);
                         queue.push({.from = from, .decoded = decoded, .opaque = opaque});
+                    } catch (const Abandoned&) {
                     } catch (...) { // Else the engine's thread would wait for its last run for ever.
                         queue.push({.from = from, .failure = std::current_exception()});
                     }
@@ -393,30 +476,22 @@ void Texture::loadSideBySide(std::span<Texture* const> byRows) {
         }
         return false;
     };
-    // Two: with four, the menu's first frame came a third sooner again, but the heap, which every thread
-    // shares, kept about half a megabyte more after it.
-    const auto workers =
-        static_cast<std::size_t>(std::clamp(std::thread::hardware_concurrency() / 2, 1U, 2U));
     std::size_t running = 0;
-    while (running < workers && startNext()) {
+    while (running < static_cast<std::size_t>(pool.workers()) && startNext()) {
         ++running;
     }
     // Each start binds its own texture.
     const std::size_t none = byRows.size();
-    std::exception_ptr failure;
     for (std::size_t bound = none; running > 0;) {
         for (RunQueue::Run& run : queue.take()) {
             Texture& texture = *byRows[run.from];
-            if (run.failure) {
-                // As where the engine's thread decodes itself, once the others are done with what they hold.
-                texture.handle_ = {};
-                failure = failure ? failure : run.failure;
-                next = byRows.size();
-                --running;
-                continue;
-            }
-            if (run.decoded) {
-                texture.finishRows(*plans[run.from], *run.decoded, run.opaque);
+            if (run.failure || run.decoded) {
+                finished[run.from] = true;
+                if (run.failure) {
+                    texture.giveUp(run.failure);
+                } else {
+                    texture.finishRows(*plans[run.from], *run.decoded, run.opaque);
+                }
                 --running;
                 running += startNext() ? 1 : 0;
                 bound = none;
@@ -429,9 +504,22 @@ void Texture::loadSideBySide(std::span<Texture* const> byRows) {
             put(run.level, run.x, run.y, run.pixels);
         }
     }
-    if (failure) {
+}
+
+// Decoded again, it would fail again: it is reported once and shows nothing from then on.
+void Texture::giveUp(const std::exception_ptr& failure) {
+    handle_ = {};
+    source_ = nullptr;
+    rows_ = nullptr;
+    std::string why = "for an unknown reason";
+    try {
         std::rethrow_exception(failure);
+    } catch (const std::exception& thrown) {
+        why = thrown.what();
+    } catch (...) {
     }
+    log(LogLevel::Error, StageTag,
+        format("A picture of %dx%d could not be decoded: %s", extent_.width, extent_.height, why.c_str()));
 }
 
 // Each level of the parts is copied from the level of the sheet that it stands for, the sheet halved in place
@@ -467,15 +555,14 @@ bool Texture::fitDrawing(float shrink) {
     constexpr float Halved = 1.9f; // With some room for rounding: more mipmaps than needed change nothing.
     constexpr float Whole = 0.98f;
     // A popup's entrance or a result's bounce draws a picture larger for a moment, and a player's cards are
-    // lifted for a choice: held whole after that, a sheet of 3 MB took four times what the screen needs.
-    // Shrunk again, it is decoded again, so a picture that keeps growing waits twice as long each time, from
-    // two seconds.
-    constexpr int FirstPatience = 120;
+    // lifted for a choice: it is held whole for a while after, as the policy says.
+    const ResidencyPolicy& policy = policyOf();
     const bool shrunk = handle_ && !stale_ ? shrunk_ : texels() != extent_;
     bool changed = false;
     if (shrunk && shrink < Whole) {
         shrinksForScreen_ = false;
-        patience_ = grew_ ? patience_ * 2 : FirstPatience;
+        patience_ = grew_ ? static_cast<int>(patience_ * policy.holdGrownGrowth)
+                          : policy.frames(policy.holdGrownSeconds);
         grew_ = true;
         grewAt_ = frames_;
         changed = true;
@@ -510,15 +597,21 @@ void Texture::fitPart(const Rect& region, float shrink) {
         return;
     }
     const SheetParts::Change change = parts_.take(region, shrink);
+    // What is uploaded draws a part at another size, if less sharply, and one that it lacks from the rest of
+    // the sheet, where it holds that: but none from nothing.
+    const auto lacks = [&](bool packed, const SheetParts& parts) { return packed && !parts.keepsRest(); };
+    if (change == SheetParts::Change::Frame &&
+        (resident_ ? lacks(resident_->packed, resident_->parts) : handle_ && lacks(packed_, parts_))) {
+        mustWait_ = true;
+    }
     if (change == SheetParts::Change::None || !handle_ || stale_ || !packed_) {
         return;
     }
-    // A screen that keeps showing frames it had not shown costs a decoding each time, of tens of milliseconds
-    // on the engine's thread: past the second, the rest of the sheet is held too, at the size that the screen
-    // shows, which most frames need; past two more, the whole sheet, until the next screen. A frame drawn at
-    // another size counts for none: a part is laid out again for that twice at most.
-    constexpr int MostReplans = 1;
-    if (change == SheetParts::Change::Frame && ++replans_ > MostReplans) {
+    // A screen that keeps showing frames it had not shown costs a decoding each time: past a few, the rest of
+    // the sheet is held too, at the size that the screen shows, which most frames need; past as many again,
+    // the whole sheet, until the next screen. A frame drawn at another size counts for none: a part is laid
+    // out again for that twice at most.
+    if (change == SheetParts::Change::Frame && ++replans_ > policyOf().mostNewFrames) {
         if (parts_.keepsRest()) {
             packsParts_ = false;
         } else {

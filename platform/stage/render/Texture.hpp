@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/stage/base/Object.hpp"
+#include "platform/stage/render/DecodingPool.hpp"
 #include "platform/stage/render/GpuHandle.hpp"
 #include "platform/stage/render/Image.hpp"
 #include "platform/stage/render/SheetParts.hpp"
@@ -21,6 +22,10 @@ public:
     using RowDecoder = std::function<RowsDecoded(const RowTaker&)>;
     /// Reads what a `RowDecoder` decodes, on the engine's thread.
     using Rows = std::function<RowDecoder()>;
+    /// Decodes the whole picture, premultiplied, on a worker.
+    using Decoder = std::function<std::optional<Image>()>;
+    /// Reads what a `Decoder` decodes, on the engine's thread: nothing where it cannot be read.
+    using Elsewhere = std::function<std::optional<Decoder>()>;
 
     enum class Filter {
         Mipmapped, ///< For art, which is shown at many sizes: mipmaps once a part is drawn smaller than its
@@ -30,6 +35,8 @@ public:
 
     Texture(Extent extent, Source source, Filter filter = Filter::Mipmapped);
     explicit Texture(Image image, Filter filter = Filter::Mipmapped);
+    /// A picture that is drawn into, as `handle` names it: opaque, and never decoded.
+    Texture(Extent extent, GpuHandle handle);
 
     /// How many times pictures were uploaded so far, all textures together: so that a frame that uploaded
     /// can be told from one that did not.
@@ -37,8 +44,23 @@ public:
 
     Extent extent() const { return extent_; }
     bool isLoaded() const { return static_cast<bool>(handle_); }
+    /// Whether a frame can draw it: it is uploaded, or an older upload is drawn while a sharper copy is
+    /// decoded.
+    bool isDrawable() const { return handle_ || resident_; }
+
+    // Of what the frames draw.
     /// Whether it holds only the parts of it drawn so far.
-    bool isPacked() const { return packed_; }
+    bool isPacked() const { return drawn().packed; }
+    bool isOpaque() const { return drawn().opaque; }
+    /// Changes with each upload, so that a frame can tell whether its pixels are still the same.
+    int version() const { return drawn().version; }
+    /// The driver's name of it.
+    unsigned name() const { return drawn().name; }
+    /// Where a quadrilateral's points of the picture, spanning `low` to `high`, lie in what is uploaded.
+    SheetParts::Move moveFor(Vec2 low, Vec2 high) const {
+        const Drawn& now = drawn();
+        return now.packed ? now.parts->moveFor(low, high) : SheetParts::Move{};
+    }
 
     /// For art made at the content scale: it is uploaded at a half or a quarter of its size where the screen
     /// shows it no larger, and so decoded again as the screen grows.
@@ -56,6 +78,8 @@ public:
     /// for use while drawing.
     void unload() {
         held_.reset();
+        resident_.reset();
+        mustWait_ = false;
         handle_ = {};
         parts_.clear();
         replans_ = 0;
@@ -69,7 +93,8 @@ public:
     void unloadButHold() {
         std::optional<Held> held;
         if (handle_ && !stale_) {
-            held = Held{std::move(handle_), parts_, uploaded_, wantsMipmaps_, shrunk_, packed_, opaque_};
+            held = Held{
+                std::move(handle_), parts_, uploaded_, wantsMipmaps_, shrunk_, packed_, opaque_, version_};
         }
         unload();
         held_ = std::move(held);
@@ -82,16 +107,42 @@ public:
     /// gives them where that fails.
     void decodeAhead(std::future<std::optional<Image>> image) { ahead_ = std::move(image); }
     bool isDecodingAhead() const { return ahead_.valid(); }
-    /// Waits for the worker, if one decodes, and ends its thread. The pixels are kept for the upload.
-    void awaitDecoding() const {
-        if (ahead_.valid()) {
-            ahead_.wait();
-        }
-    }
+
+    /// Where the picture can be decoded on a worker: then, where a drawing asks for it sharper, the frames
+    /// draw what is uploaded until the sharper copy is decoded, and that takes its place without a wait.
+    void decodeElsewhere(Elsewhere elsewhere) { elsewhere_ = std::move(elsewhere); }
+    /// Whether the frames draw an older upload while a sharper copy is decoded.
+    bool isSharpening() const { return resident_.has_value(); }
+
+    // As a frame is recorded, each picture that it draws is fitted to how it is drawn, and then all are
+    // loaded together.
+    Filter filter() const { return filter_; }
+    /// Whether it is loaded as planned, or may be.
+    bool canLoad() const { return (handle_ && !stale_) || source_; }
+
+    /// The extent of the largest level: as uploaded, or, before the upload, as it would be uploaded now.
+    Extent texels() const;
+
+    /// Fits the texture to a part that is drawn at `shrink` of its `texels` to a pixel, along the side where
+    /// it is shrunk most: with mipmaps where it is drawn smaller, at full size where a shrunk picture is
+    /// drawn larger, and at the screen's size again once it has not been drawn so for a while. It is only
+    /// planned so: one that is loaded is loaded again as the frame is sent. Returns whether that changed
+    /// anything.
+    bool fitDrawing(float shrink);
+
+    /// Counts the frames drawn, all textures together: the renderer calls it as it records each.
+    static void countFrame() { ++frames_; }
+
+    /// Takes in a part that is drawn, in fractions of the picture with y down, at `shrink` of the picture's
+    /// whole pixels: for one that keeps only its drawn parts, a part not yet uploaded has it loaded again.
+    void fitPart(const Rect& region, float shrink);
+    /// Where its held pixels are those that its next `load` would make, they become its own; otherwise they
+    /// are given back, before any picture of the frame is decoded.
+    void takeUpHeld();
+    /// Loads each of `textures` as `load` would, those decoded by rows side by side.
+    static void loadAll(std::span<Texture* const> textures);
 
 private:
-    friend class Renderer;
-
     /// False when there are no pixels to be had. One whose plan changed since it was loaded is loaded again.
     bool load();
     void uploadParts(Image sheet) const;
@@ -114,44 +165,31 @@ private:
                                   bool& opaque);
     /// As `loadByRows` returns.
     std::optional<bool> finishRows(const RowPlan& plan, RowsDecoded decoded, bool opaque);
-    /// Loads each of `textures` as `load` would, those decoded by rows side by side.
-    static void loadAll(std::span<Texture* const> textures);
-    static void loadSideBySide(std::span<Texture* const> byRows);
-    /// Where its held pixels are those that its next `load` would make, they become its own; otherwise they
-    /// are given back, before any picture of the frame is decoded.
-    void takeUpHeld();
+    static void loadSideBySide(std::span<Texture* const> byRows, DecodingPool& pool);
+    /// After a worker's failure to decode it.
+    void giveUp(const std::exception_ptr& failure);
     /// Whether its next `load` decodes it by rows.
     bool loadsByRows() const { return (!handle_ || stale_) && source_ && rows_ && !ahead_.valid(); }
     void makeHandle();
     /// Whether only the drawn parts are uploaded, at `texels` for the largest level: lays them out if so.
     bool layParts(Extent texels, bool mipmapped);
 
-    /// Whether it is loaded as planned, or may be.
-    bool canLoad() const { return (handle_ && !stale_) || source_; }
-
-    /// The extent of the largest level: as uploaded, or, before the upload, as it would be uploaded now.
-    Extent texels() const;
-
-    /// Fits the texture to a part that is drawn at `shrink` of its `texels` to a pixel, along the side where
-    /// it is shrunk most: with mipmaps where it is drawn smaller, at full size where a shrunk picture is
-    /// drawn larger, and at the screen's size again once it has not been drawn so for a while. It is only
-    /// planned so: one that is loaded is loaded again as the frame is sent. Returns whether that changed
-    /// anything.
-    bool fitDrawing(float shrink);
-
-    /// Counts the frames drawn, all textures together: the renderer calls it as it records each.
-    static void countFrame() { ++frames_; }
-
-    /// Takes in a part that is drawn, in fractions of the picture with y down, at `shrink` of the picture's
-    /// whole pixels: for one that keeps only its drawn parts, a part not yet uploaded has it loaded again.
-    void fitPart(const Rect& region, float shrink);
-
-    /// Where a quadrilateral's points of the picture, spanning `low` to `high`, lie in what is uploaded.
-    SheetParts::Move moveFor(Vec2 low, Vec2 high) const {
-        return packed_ ? parts_.moveFor(low, high) : SheetParts::Move{};
+    struct Drawn {
+        unsigned name;
+        const SheetParts* parts;
+        bool packed;
+        bool opaque;
+        int version;
+    };
+    Drawn drawn() const {
+        if (!handle_ && resident_) {
+            return {resident_->handle.name(), &resident_->parts, resident_->packed, resident_->opaque,
+                    resident_->version};
+        }
+        return {handle_.name(), &parts_, packed_, opaque_, version_};
     }
 
-    /// What was uploaded, as `unloadButHold` keeps it.
+    /// What was uploaded, as `unloadButHold` keeps it, or as it is drawn while a sharper copy is decoded.
     struct Held {
         GpuHandle handle;
         SheetParts parts;
@@ -160,7 +198,10 @@ private:
         bool shrunk = false;
         bool packed = false;
         bool opaque = false;
+        int version = 0;
     };
+    /// Keeps drawing what is uploaded while the picture is decoded again on a worker, where it can be.
+    void sharpenElsewhere();
 
     Extent extent_;
     Source source_;
@@ -180,9 +221,12 @@ private:
     bool packsParts_ = false; ///< Until it was planned again too often since it was unloaded.
     SheetParts parts_;
     std::optional<Held> held_;
-    bool packed_ = false; ///< Holds only the parts, laid out anew.
-    bool stale_ = false;  ///< Loaded, but planned otherwise since.
-    int replans_ = 0;     ///< Since it was unloaded.
+    Elsewhere elsewhere_;
+    std::optional<Held> resident_; ///< Drawn until the sharper copy that `ahead_` decodes is uploaded.
+    bool mustWait_ = false;        ///< The frame draws what `resident_` does not hold.
+    bool packed_ = false;          ///< Holds only the parts, laid out anew.
+    bool stale_ = false;           ///< Loaded, but planned otherwise since.
+    int replans_ = 0;              ///< Since it was unloaded.
     int version_ = 0; ///< Counts the uploads, so that a frame can tell whether its pixels are still the same.
     bool opaque_ = false;
 };

@@ -3,9 +3,8 @@
 #include "platform/stage/base/Log.hpp"
 #include "platform/stage/storage/FileSystem.hpp"
 
-#include <SDL_thread.h>
-
-#include <future>
+#include <algorithm>
+#include <thread>
 
 namespace stage {
 namespace {
@@ -19,29 +18,48 @@ std::optional<Image> decodeFile(const std::string& path) {
     return image;
 }
 
-/// The bytes are read here, since the files' lookups are kept for this thread alone. What fails is left to
-/// the texture's own source, which reports it.
-void decodeAhead(Texture& texture, const std::string& path) {
+/// The bytes are read on the engine's thread, since the files' lookups are kept for it alone, and decoded
+/// and premultiplied on a worker, so that the engine's thread only uploads. What fails is left to the
+/// texture's own source, which reports it.
+std::optional<Texture::Decoder> decoderOf(const std::string& path) {
+    auto bytes = FileSystem::current().read(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return [bytes = std::move(*bytes)] {
+        auto image = Image::decode(bytes);
+        if (image) {
+            image->premultiply();
+        }
+        return image;
+    };
+}
+
+void decodeAhead(Texture& texture, const std::string& path, DecodingPool& pool) {
     if (texture.isLoaded() || texture.isHeld() || texture.isDecodingAhead()) {
         return;
     }
-    if (auto bytes = FileSystem::current().read(path)) {
-        texture.decodeAhead(std::async(std::launch::async, [bytes = std::move(*bytes)] {
-            auto image = Image::decode(bytes);
-            if (image) {
-                image->premultiply(); // Here, so that the engine's thread only uploads.
-            }
-            SDL_TLSCleanup(); // The library's error text would outlive a thread that it did not start.
-            return image;
-        }));
+    if (auto decoder = decoderOf(path)) {
+        texture.decodeAhead(pool.submit(std::move(*decoder)));
     }
 }
 
 } // namespace
 
-TextureCache::~TextureCache() {
-    for (const auto& [path, texture] : byPath_) {
-        texture->awaitDecoding();
+namespace {
+
+int workersFor(const ResidencyPolicy& policy) {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency() / 2), 1, policy.decodingWorkers);
+}
+
+} // namespace
+
+TextureCache::TextureCache() : pool_(std::make_unique<DecodingPool>(workersFor(policy_))) {}
+
+void TextureCache::setPolicy(const ResidencyPolicy& policy) {
+    policy_ = policy;
+    if (pool_->workers() != workersFor(policy)) {
+        pool_ = std::make_unique<DecodingPool>(workersFor(policy));
     }
 }
 
@@ -57,6 +75,7 @@ Texture* TextureCache::load(std::string_view file, Decoding decoding) {
         texture = byPath_[path] = make<Texture>(*extent, [path] { return decodeFile(path); });
         texture->shrinkForScreen();
         texture->keepOnlyDrawnParts();
+        texture->decodeElsewhere([path] { return decoderOf(path); });
         if (path.ends_with(".png")) {
             texture->decodeByRows([path, extent = *extent]() -> Texture::RowDecoder {
                 return [path, extent, bytes = FileSystem::current().read(path)](const RowTaker& take) {
@@ -71,7 +90,7 @@ Texture* TextureCache::load(std::string_view file, Decoding decoding) {
         }
     }
     if (decoding == Decoding::Ahead) {
-        decodeAhead(*texture, path);
+        decodeAhead(*texture, path, *pool_);
     }
     return texture;
 }
@@ -96,6 +115,10 @@ void TextureCache::releaseHeld() {
     for (const auto& [path, texture] : byPath_) {
         texture->releaseHeld();
     }
+}
+
+bool TextureCache::isSharpening() const {
+    return std::ranges::any_of(byPath_, [](const auto& entry) { return entry.second->isSharpening(); });
 }
 
 Texture* TextureCache::find(std::string_view name) const {

@@ -2,6 +2,8 @@
 
 #include "platform/stage/base/Current.hpp"
 #include "platform/stage/render/Catalog.hpp"
+#include "platform/stage/render/DecodingPool.hpp"
+#include "platform/stage/render/ResidencyPolicy.hpp"
 #include "platform/stage/render/Texture.hpp"
 
 #include <array>
@@ -14,13 +16,12 @@ class TextureCache : public Current<TextureCache> {
 public:
     using Key = std::array<std::uint32_t, 4>;
 
-    TextureCache() = default;
+    TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    /// Waits for the workers that still decode: a picture that outlives the engine, in a process-wide cache,
-    /// would otherwise keep its worker unjoined until the process ends.
-    ~TextureCache();
+    /// Ends the workers first: a job that waits is dropped, and one that runs is finished.
+    ~TextureCache() = default;
 
     /// Whether a picture is decoded as it is first drawn, or at once on a worker, for one that is about to
     /// be shown: then the decoding of several goes on side by side, and beside the building of the scene.
@@ -47,10 +48,23 @@ public:
     void setKeyPart(std::size_t index, std::uint32_t value) { key_.at(index) = value; }
     const Key& key() const { return key_; }
 
+    /// Whether a picture file is drawn from an older upload while a sharper copy is decoded.
+    bool isSharpening() const;
+
+    /// The one policy of what is resident, for every picture.
+    const ResidencyPolicy& policy() const { return policy_; }
+    /// Not while pictures are decoded.
+    void setPolicy(const ResidencyPolicy& policy);
+
+    /// The workers that decode pictures.
+    DecodingPool& pool() { return *pool_; }
+
 private:
     Catalog<Texture> byPath_;
     Catalog<Texture> byName_;
     Key key_{};
+    ResidencyPolicy policy_;
+    std::unique_ptr<DecodingPool> pool_; ///< Last, so that its workers end before the pictures go.
 };
 
 } // namespace stage

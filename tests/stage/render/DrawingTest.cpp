@@ -75,19 +75,25 @@ protected:
         bool windowKeeps = true;
     };
 
-    /// A picture of the still layers is kept only once what changed beneath them adds up to the window: for a
-    /// sprite of 40 points that moves a point a frame, after about 90 frames.
-    static constexpr int FramesUntilKept = 100;
+    /// Still layers are kept, and frames drawn straight into the window, after a few frames alike, however
+    /// little changed: so that each test reaches them soon.
+    static int framesUntilKept() {
+        Renderer& renderer = Renderer::current();
+        DrawingPolicy policy = renderer.policy();
+        policy.windowsRedrawnBeforeKeeping = 0;
+        renderer.setPolicy(policy);
+        return std::max(policy.alikeFramesBeforeKeeping, policy.framesBeforeStraight) + 1;
+    }
 
     /// For each step: moves `moving` a point a frame until the still layers are kept, makes the step's
     /// change, and expects the next frame, drawn in parts, to equal the same frame drawn whole, within
     /// rounding.
     static void expectPartsLikeWhole(Node& moving, std::span<const Step> steps,
                                      const std::function<Image(bool windowKeeps)>& frame) {
-        constexpr int Frames = FramesUntilKept;
+        const int frames = framesUntilKept();
         float place = 0;
         for (const Step& step : steps) {
-            for (int i = 0; i < Frames; ++i) {
+            for (int i = 0; i < frames; ++i) {
                 moving.setPosition(Middle + Vec2{place += 1, 0});
                 frame(true);
             }
@@ -240,13 +246,13 @@ TEST_F(Drawing, APartlyRedrawnFrameEqualsAWholeOneAlsoOverTheKeptLayersBeneath) 
         {"the clip's shape moves", [&](int frame) { top->setPosition({100.0f + frame, 100}); },
          [&] { shape->setPosition({20, 10}); }},
     };
-    constexpr int Frames = FramesUntilKept;
+    const int frames = framesUntilKept();
     for (const Case& step : cases) {
-        for (int frame = 0; frame < Frames; ++frame) {
+        for (int frame = 0; frame < frames; ++frame) {
             step.everyFrame(frame);
             screenshot();
         }
-        step.everyFrame(Frames);
+        step.everyFrame(frames);
         step.lastFrame();
         const Image partly = screenshot();
         Renderer::current().redrawWhole();
@@ -313,6 +319,36 @@ TEST_F(Drawing, AFrameForAWindowThatKeepsItsPixelsGivesOnlyTheChangedParts) {
     EXPECT_TRUE(frame(false).whole) << "a window that does not keep its pixels";
 }
 
+// A window widened or heightened around a letterboxed viewport moves it, its extent the same: all of the
+// window is new, its black borders too, though nothing in the scene changed. So is it in the next frame,
+// where the driver gave the window's buffer its new size only as it showed the first, cut to the old size.
+TEST_F(Drawing, AViewportMovedInTheWindowIsPresentedWhole) {
+    Renderer& renderer = Renderer::current();
+    add(make<ColorLayer>(Color{0, 0, 120}));
+    addAt({100, 100}, make<Sprite>(quarters()));
+    for (const bool windowKeeps : {true, false}) {
+        const auto frame = [&](int x, int y, Image* shot = nullptr) {
+            if (shot != nullptr) {
+                renderer.readNextFrame([shot](Image image) { *shot = std::move(image); });
+            }
+            return renderer.drawFrame(
+                {.x = x, .y = y, .extent = {400, 280}}, {{}, visibleSize()},
+                [&] { scene().visit(renderer, {}); }, windowKeeps);
+        };
+        Image before;
+        frame(0, 0, &before);
+        EXPECT_FALSE(frame(0, 0)) << windowKeeps;
+        // Within the window of 480 x 320.
+        for (const auto [x, y] : {std::pair{40, 0}, std::pair{40, 30}, std::pair{0, 0}}) {
+            Image moved;
+            EXPECT_TRUE(frame(x, y, &moved).whole) << x << ", " << y << " keeps " << windowKeeps;
+            EXPECT_TRUE(equalWithinRounding(moved, before)) << x << ", " << y << " keeps " << windowKeeps;
+            EXPECT_TRUE(frame(x, y).whole) << "once more, for a window whose buffer grows as the first shows";
+            EXPECT_FALSE(frame(x, y)) << x << ", " << y << " keeps " << windowKeeps;
+        }
+    }
+}
+
 // After a few such frames, what changes is drawn straight into the window, and the canvas falls behind. A
 // frame that needs the stencil, which only the canvas has, draws the canvas whole again.
 TEST_F(Drawing, FramesDrawnStraightIntoAWindowThatKeepsItsPixelsEqualWholeOnes) {
@@ -340,9 +376,9 @@ TEST_F(Drawing, FramesDrawnStraightIntoAWindowThatKeepsItsPixelsEqualWholeOnes) 
     expectPartsLikeWhole(*moving, steps, frame);
 }
 
-// What changes beneath the opaque parts of the still layers above it neither is drawn nor needs presenting,
-// and shows again as they move away.
-TEST_F(Drawing, WhatMovesBeneathAnOpaquePanelAboveIsLeftOutOfTheChangedParts) {
+// What changes beneath an opaque panel kept above it is drawn, hidden, as the whole frame would draw it, and
+// shows again as the panel moves away.
+TEST_F(Drawing, WhatMovesBeneathAnOpaquePanelAboveShowsAsInAWholeFrame) {
     Renderer& renderer = Renderer::current();
     const auto frame = [&](Image* shot = nullptr) {
         if (shot != nullptr) {
@@ -365,31 +401,22 @@ TEST_F(Drawing, WhatMovesBeneathAnOpaquePanelAboveIsLeftOutOfTheChangedParts) {
     panel->setScale(4);
     add(make<ColorLayer>(Black.withAlpha(100)));
     frame();
-    const auto move = [&](int frames) {
+    // Until the panel and the layer over it are kept.
+    const auto keepLayersAbove = [&, frames = framesUntilKept()] {
         for (int i = 1; i <= frames; ++i) {
             moving->setPosition(Middle + Vec2{static_cast<float>(i % 8), 0});
             frame();
         }
     };
-    move(8);
+    keepLayersAbove();
     moving->setPosition(Middle + Vec2{20, 10});
-    EXPECT_TRUE(frame()) << "after a short move, the panel's picture would cost more than it saves";
+    EXPECT_TRUE(matchesWhole()) << "wholly beneath the panel";
 
-    move(FramesUntilKept);
-    moving->setPosition(Middle + Vec2{20, 10});
-    EXPECT_FALSE(frame()) << "wholly beneath the panel";
-
+    keepLayersAbove();
     moving->setPosition(Middle + Vec2{90, 0}); // From 310 to 350.
-    const Renderer::FrameChange change = frame();
-    ASSERT_EQ(change.areas.size(), 1U);
-    const Viewport& area = change.areas.front();
-    EXPECT_GE(area.x, 310) << "the part beneath the panel is left out";
-    EXPECT_LE(area.x, 320) << "the part beside it is not";
-    EXPECT_GE(area.x + area.extent.width, 350);
     EXPECT_TRUE(matchesWhole()) << "partly beneath the panel";
 
-    moving->setPosition(Middle + Vec2{-10, 5});
-    frame();
+    keepLayersAbove();
     panel->setPosition(Middle + Vec2{120, 0});
     EXPECT_TRUE(matchesWhole()) << "uncovered as the panel moves away";
 }

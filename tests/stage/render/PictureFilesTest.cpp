@@ -8,7 +8,10 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <atomic>
 #include <cstdio>
+#include <stdexcept>
+#include <thread>
 
 namespace stage {
 namespace {
@@ -58,16 +61,27 @@ protected:
         return *texture;
     }
 
+    /// Draws until the frames draw `texture` as sharp as they last asked for: a picture file that they ask
+    /// for sharper is decoded again on a worker meanwhile.
+    void awaitSharper(const Texture& texture) {
+        engine().draw();
+        for (int frame = 0; frame < 5000 && texture.isSharpening(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine().draw();
+        }
+        EXPECT_FALSE(texture.isSharpening());
+    }
+
     static bool differ(Color a, Color b) {
         return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
     }
 
-    /// Of the pixels in rows 40 to 279 of the left half of the window, those that differ from their twins in
-    /// the right half by more than 1.
-    int differingHalves() {
+    /// Of the pixels in rows 40 to 279, or those given, of the left half of the window, those that differ
+    /// from their twins in the right half by more than 1.
+    int differingHalves(int fromRow = 40, int toRow = 280) {
         const Image shot = screenshot();
         int differing = 0;
-        for (int y = 40; y < 280; ++y) {
+        for (int y = fromRow; y < toRow; ++y) {
             for (int x = 0; x < 240; ++x) {
                 differing += differ(shot.at(x, y), shot.at(x + 240, y));
             }
@@ -311,6 +325,83 @@ TEST_F(PictureFiles, SheetsFirstDrawnTogetherLookAsEachAloneWhateverFailsBesideT
     EXPECT_FALSE(TextureCache::current().load("cut.png")->isLoaded());
 }
 
+// Art decoded a row at a time from `art`, on a worker where it is one of several. `beforeRows` runs on the
+// engine's thread as the decoding starts, and `eachRow` on the worker for each row.
+Texture& artByRows(const Image& art, std::function<void()> beforeRows, std::function<void(int)> eachRow) {
+    auto* texture = make<Texture>(art.extent(), [&art] { return std::optional(art); });
+    texture->decodeByRows([&art, beforeRows = std::move(beforeRows), eachRow = std::move(eachRow)] {
+        beforeRows();
+        return [&art, eachRow](const RowTaker& take) {
+            std::vector<Color> row(static_cast<std::size_t>(art.width()));
+            for (int y = 0; y < art.height(); ++y) {
+                eachRow(y);
+                const auto from = art.pixels().subspan(static_cast<std::size_t>(y) * row.size(), row.size());
+                std::ranges::copy(from, row.begin());
+                take(y, row);
+            }
+            return RowsDecoded::Whole;
+        };
+    });
+    return *texture;
+}
+
+// A worker that throws is reported once, and the picture shows nothing from then on, however many frames
+// draw it; the sheets decoded beside it are spared.
+TEST_F(PictureFiles, ASheetWhoseWorkerThrowsIsReportedOnceAndSparesTheOthers) {
+    const Image art = patterned({160, 120});
+    std::atomic<int> tries = 0;
+    const auto nothing = [] {};
+    Texture& failing = artByRows(art, nothing, [&](int y) {
+        if (y == 60) {
+            ++tries;
+            throw std::runtime_error("the disc is gone");
+        }
+    });
+    Sprite* good = add(make<Sprite>(make<SpriteFrame>(artByRows(art, nothing, [](int) {}))));
+    Sprite* whole = add(make<Sprite>(make<SpriteFrame>(*make<Texture>(art))));
+    Sprite* broken = add(make<Sprite>(make<SpriteFrame>(failing)));
+    broken->setPosition({440, 300}); // Above what is compared.
+    broken->setScale(0.2f);
+    good->setPosition({120, 160});
+    whole->setPosition({360, 160});
+    for (int frame = 0; frame < 4; ++frame) {
+        const float scale = frame % 2 == 0 ? 1.0f : 0.9f;
+        good->setScale(scale);
+        whole->setScale(scale);
+        EXPECT_EQ(differingHalves(), 0) << "frame " << frame;
+    }
+    EXPECT_EQ(tries, 1);
+    EXPECT_FALSE(failing.isLoaded());
+    EXPECT_THAT(log.take(StageTag), ElementsAre(HasSubstr("the disc is gone")));
+}
+
+// A throw on the engine's thread while it starts the sheets of a frame side by side leaves no worker waiting
+// for room to put its rows, so the frame ends with the throw; the next frame draws them as they are.
+TEST_F(PictureFiles, AThrowWhileSheetsAreStartedLeavesNoWorkerWaiting) {
+    const Image art = patterned({400, 300}); // More rows than the engine's thread lets wait.
+    int starts = 0;
+    Sprite* large = add(make<Sprite>(make<SpriteFrame>(artByRows(art, [] {}, [](int) {}))));
+    Sprite* second = add(make<Sprite>(make<SpriteFrame>(artByRows(
+        art,
+        [&] {
+            if (starts++ == 0) {
+                throw std::runtime_error("no memory to start with");
+            }
+        },
+        [](int) {}))));
+    Sprite* whole = add(make<Sprite>(make<SpriteFrame>(*make<Texture>(art))));
+    large->setPosition({120, 160});
+    second->setPosition({440, 300}); // Above what is compared.
+    second->setScale(0.1f);
+    whole->setPosition({360, 160});
+    large->setScale(0.5f);
+    whole->setScale(0.5f);
+    EXPECT_THROW(engine().draw(), std::runtime_error);
+    EXPECT_FALSE(large->frame()->texture().isLoaded());
+    EXPECT_EQ(differingHalves(), 0);
+    EXPECT_EQ(starts, 2);
+}
+
 TEST_F(PictureFiles, ABadPictureIsReportedOnceByNameAndShowsNothing) {
     const std::string png = writePng("good.png");
     std::string vast = png;
@@ -381,6 +472,7 @@ TEST_F(PictureFiles, ArtIsKeptAtTheSizeThatTheScreenShowsAndLooksAsItDidWhole) {
     for (const float scale : {1.0f, 0.3f, 1.7f, 1.0f}) {
         shrunk->setScale(scale);
         whole->setScale(scale);
+        awaitSharper(shrunk->frame()->texture());
         EXPECT_EQ(differingHalves(), 0) << "at a scale of " << scale;
     }
 }
@@ -407,6 +499,7 @@ TEST_F(PictureFiles, ASheetHoldsOnlyTheFramesDrawnAndDrawsThemAsTheWholeSheetDid
         for (Sprite* sprite : {middle.part, middle.whole}) {
             sprite->setScale(small);
         }
+        awaitSharper(sheet);
         EXPECT_EQ(differingHalves(), 0) << "at scales of " << large << " and " << small;
         EXPECT_TRUE(sheet.isPacked());
     }
@@ -414,6 +507,35 @@ TEST_F(PictureFiles, ASheetHoldsOnlyTheFramesDrawnAndDrawsThemAsTheWholeSheetDid
     // Not uploaded until now, and shown on the frame on which it first appears.
     addTwins("late", whole, {{200, 192}, {56, 64}}, {180, 80});
     EXPECT_EQ(differingHalves(), 0);
+    EXPECT_TRUE(sheet.isPacked());
+}
+
+// A frame drawn larger than what is uploaded holds is drawn from that, without a wait, until its sheet is
+// decoded again on a worker; then it is as sharp as the whole sheet. A frame that the upload lacks waits.
+TEST_F(PictureFiles, ArtDrawnLargerIsDrawnFromWhatIsUploadedUntilASharperCopyIsDecoded) {
+    const Image art = patterned({256, 256});
+    ASSERT_TRUE(art.savePng(assets.write("art/sheet.png", "")));
+    writeSheet("art/sheet.plist", "sheet.png",
+               "<key>grows</key><string>0 0 64 64</string><key>late</key><string>136 72 48 64</string>");
+    Screen::current().setContentScale(2);
+    SpriteFrameCache::current().addSheet("art/sheet.plist");
+    Texture& whole = *make<Texture>(art);
+    const Texture& sheet = *TextureCache::current().load("art/sheet.png");
+    const Twins grows = addTwins("grows", whole, {{0, 0}, {64, 64}}, {60, 270}); // In rows 0 to 100.
+    EXPECT_EQ(differingHalves(0, 100), 0);
+    const int uploads = Texture::uploadsSoFar();
+
+    for (Sprite* sprite : {grows.part, grows.whole}) {
+        sprite->setScale(2.5f);
+    }
+    EXPECT_GT(differingHalves(0, 100), 0);
+    EXPECT_TRUE(sheet.isSharpening());
+    EXPECT_EQ(Texture::uploadsSoFar(), uploads);
+
+    addTwins("late", whole, {{136, 72}, {48, 64}}, {60, 100});
+    EXPECT_EQ(differingHalves(120, 320), 0);
+    awaitSharper(sheet);
+    EXPECT_EQ(differingHalves(0, 320), 0);
     EXPECT_TRUE(sheet.isPacked());
 }
 
@@ -471,9 +593,15 @@ TEST_F(PictureFiles, AFrameThatGrowsAndShrinksHasItsSheetDecodedAgainTwiceAtMost
     EXPECT_EQ(decoded, 3);
 }
 
-// A picture drawn larger for a moment, as a result's bounce draws it, is held whole for two seconds after and
-// then at the screen's size again, looking as it did; one that grows again waits twice as long.
+// A picture drawn larger for a moment, as a result's bounce draws it, is held whole for a while after and
+// then at the screen's size again, looking as it did; one that grows again waits longer.
 TEST_F(PictureFiles, ArtDrawnLargerForAMomentIsShrunkAgainAfterAWhile) {
+    ResidencyPolicy policy;
+    policy.holdGrownSeconds = 0.25;
+    policy.holdGrownGrowth = 3;
+    TextureCache::current().setPolicy(policy);
+    const int hold = policy.frames(policy.holdGrownSeconds);
+    const int holdAgain = hold * 3;
     const Image art = patterned({96, 96});
     Screen::current().setContentScale(2);
     int decoded = 0;
@@ -499,11 +627,11 @@ TEST_F(PictureFiles, ArtDrawnLargerForAMomentIsShrunkAgainAfterAWhile) {
     const Step steps[] = {
         {1.0f, 0, 1, "at the screen's size"},
         {1.3f, 0, 2, "whole as it grows"},
-        {1.0f, 100, 3, "whole, with the mipmaps that it now needs, for a while"},
-        {1.0f, 30, 4, "at the screen's size again"},
+        {1.0f, hold - 5, 3, "whole, with the mipmaps that it now needs, for a while"},
+        {1.0f, 10, 4, "at the screen's size again"},
         {1.3f, 0, 5, "whole as it grows again"},
-        {1.0f, 200, 5, "whole for twice as long"},
-        {1.0f, 60, 6, "at the screen's size again"},
+        {1.0f, holdAgain - 5, 5, "whole for longer"},
+        {1.0f, 10, 6, "at the screen's size again"},
     };
     for (const Step& step : steps) {
         EXPECT_EQ(differingAt(step.scale, step.frames), 0) << step.what;

@@ -18,11 +18,11 @@ constexpr stage::Vec2 FirstHoleCard{0.4f, 0.5f};
 constexpr stage::Vec2 FoldButton{0.07f, 0.06f};
 
 Process::Words commandLine(const TempFolder& data, const Process::Words& options,
-                           const Process::Words& variables) {
+                           const Process::Words& variables, const std::string& script) {
     Process::Words words{"env", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=dummy",
                          "LANGUAGE=en"};
     words.insert(words.end(), variables.begin(), variables.end());
-    words.insert(words.end(), {GAME_SCRIPT, "--data-dir", data.path(), "--size",
+    words.insert(words.end(), {script.empty() ? GAME_SCRIPT : script, "--data-dir", data.path(), "--size",
                                stage::format("%dx%d", RealGame::Width, RealGame::Height)});
     words.insert(words.end(), options.begin(), options.end());
     return words;
@@ -30,8 +30,9 @@ Process::Words commandLine(const TempFolder& data, const Process::Words& options
 
 } // namespace
 
-RealGame::RealGame(const TempFolder& data, const Words& options, const Words& variables)
-    : Process(commandLine(data, options, variables)) {}
+RealGame::RealGame(const TempFolder& data, const Words& options, const Words& variables,
+                   const std::string& script)
+    : Process(commandLine(data, options, variables, script)) {}
 
 bool RealGame::hasLogged(std::string_view text) const {
     return errors().find(text) != std::string::npos;

@@ -10,8 +10,10 @@ public:
     static constexpr int Width = 960;
     static constexpr int Height = 640;
 
-    /// `variables` are changes to the environment, as `NAME=value`.
-    RealGame(const TempFolder& data, const Words& options, const Words& variables = {});
+    /// `variables` are changes to the environment, as `NAME=value`. `script` starts another build of the
+    /// game than this one.
+    RealGame(const TempFolder& data, const Words& options, const Words& variables = {},
+             const std::string& script = {});
 
     // These follow the game by its breadcrumbs, and so need `--log debug`.
 

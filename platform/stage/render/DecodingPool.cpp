@@ -1,0 +1,49 @@
+#include "platform/stage/render/DecodingPool.hpp"
+
+#include <SDL_thread.h>
+
+namespace stage {
+
+DecodingPool::DecodingPool(int workers) : workers_(std::max(workers, 1)) {}
+
+DecodingPool::~DecodingPool() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+        jobs_.clear();
+    }
+    waiting_.notify_all();
+    threads_.clear(); // Joins them.
+}
+
+void DecodingPool::post(std::function<void()> job) {
+    {
+        const std::scoped_lock lock(mutex_);
+        jobs_.push_back(std::move(job));
+        if (threads_.size() < static_cast<std::size_t>(workers_) && jobs_.size() > idle_) {
+            threads_.emplace_back([this] { work(); });
+        }
+    }
+    waiting_.notify_one();
+}
+
+void DecodingPool::work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        ++idle_;
+        waiting_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+        --idle_;
+        if (stopping_) {
+            break;
+        }
+        std::function<void()> job = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+        job();
+        lock.lock();
+    }
+    lock.unlock();
+    SDL_TLSCleanup(); // The library's error text would outlive a thread that it did not start.
+}
+
+} // namespace stage

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+
+namespace stage {
+
+/// When a frame is drawn in parts, when its still layers are kept as pictures, and when it goes straight into
+/// the window. Tests set it to reach a case in a few frames.
+struct DrawingPolicy {
+    /// Changed areas fewer than this are drawn one by one, each with every batch that reaches into it; more
+    /// are joined into the one that encloses them all.
+    std::size_t mostAreas = 8;
+    /// More than this many are joined into one at once: joining them takes the cube of their number, at
+    /// worst.
+    std::size_t mostAreasToJoin = 64;
+    /// Around each changed quadrilateral, for the pixels that its edges touch.
+    int areaMarginPixels = 1;
+
+    /// Frames in a row that must begin, or end, with the same layers before these are kept as a picture.
+    int alikeFramesBeforeKeeping = 3;
+    /// And the windows of pixels drawn again beneath the changes in those frames. Keeping the layers costs
+    /// about one drawing of the whole window, which a card's or a chip's short flight never pays back; an
+    /// animation that goes on, such as the menu's logo, does within a fraction of a second.
+    double windowsRedrawnBeforeKeeping = 1;
+    /// The layers above what changes are kept only where, together, they cover the changed areas more times
+    /// over than this.
+    double coversBeforeKeepingAbove = 1;
+
+    /// Changed frames in a row that could be drawn straight into a window that keeps its pixels, before they
+    /// are, while the canvas has the frame: then the canvas falls behind and must be drawn whole again when
+    /// it is needed.
+    int framesBeforeStraight = 3;
+
+    /// A picture larger than the window is held as far as the window shows it, in steps of this much of its
+    /// width and height, so that a small move needs no other upload.
+    float heldPictureStep = 1.0f / 32;
+};
+
+} // namespace stage

@@ -1,0 +1,220 @@
+#include "platform/stage/render/FrameDamage.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace stage::damage {
+namespace {
+
+PixelArea enclosingAll(const std::vector<PixelArea>& areas) {
+    PixelArea all = areas.front();
+    for (const PixelArea& area : areas) {
+        all = enclosing(all, area);
+    }
+    return all;
+}
+
+/// Batches that draw nothing in the window in either frame do not count as changed.
+bool drawsAsBefore(const RecordedFrame& now, const FrameBatch& mine, const RecordedFrame& before,
+                   const FrameBatch& theirs, const DrawingPolicy& policy) {
+    const auto* first = now.vertices.data() + mine.first;
+    if (mine.alike(theirs) && std::equal(first, first + mine.count, before.vertices.data() + theirs.first)) {
+        return true;
+    }
+    const auto unseen = [&](const RecordedFrame& frame, const FrameBatch& batch) {
+        return batch.count > 0 && !boundsOf(frame, batch, policy);
+    };
+    return unseen(now, mine) && unseen(before, theirs);
+}
+
+bool comparable(const RecordedFrame& now, const RecordedFrame& before) {
+    return now.viewport == before.viewport && now.view == before.view;
+}
+
+} // namespace
+
+std::optional<PixelArea> intersection(const PixelArea& a, const PixelArea& b) {
+    const int left = std::max(a.x, b.x);
+    const int bottom = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width);
+    const int top = std::min(a.y + a.height, b.y + b.height);
+    if (right <= left || top <= bottom) {
+        return std::nullopt;
+    }
+    return PixelArea{left, bottom, right - left, top - bottom};
+}
+
+PixelArea enclosing(const PixelArea& a, const PixelArea& b) {
+    const int left = std::min(a.x, b.x);
+    const int bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - bottom};
+}
+
+std::int64_t pixelsIn(std::span<const PixelArea> areas) {
+    std::int64_t pixels = 0;
+    for (const PixelArea& area : areas) {
+        pixels += std::int64_t{area.width} * area.height;
+    }
+    return pixels;
+}
+
+std::vector<PixelArea> joined(std::vector<PixelArea> areas, const DrawingPolicy& policy) {
+    if (areas.size() > policy.mostAreasToJoin) {
+        return {enclosingAll(areas)};
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < areas.size() && !merged; ++j) {
+                if (intersection(areas[i], areas[j])) {
+                    areas[i] = enclosing(areas[i], areas[j]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+            }
+        }
+    }
+    return areas.size() > policy.mostAreas ? std::vector<PixelArea>{enclosingAll(areas)} : areas;
+}
+
+std::optional<PixelArea> boundsOf(const RecordedFrame& frame, const FrameBatch& batch, std::size_t first,
+                                  std::size_t count, const DrawingPolicy& policy) {
+    if (count == 0) {
+        return std::nullopt;
+    }
+    Vec2 low = frame.vertices[first].position;
+    Vec2 high = low;
+    for (std::size_t i = first; i < first + count; ++i) {
+        const Vec2 at = frame.vertices[i].position;
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    const Extent extent = frame.viewport.extent;
+    const auto column = [&](float x) {
+        return (x - frame.view.left()) / frame.view.size.width * static_cast<float>(extent.width);
+    };
+    const auto row = [&](float y) {
+        return (y - frame.view.bottom()) / frame.view.size.height * static_cast<float>(extent.height);
+    };
+    // Far outside the window, floats do not fit in pixels.
+    const auto clamped = [&](float pixel, int side) {
+        return static_cast<int>(std::clamp(pixel, -1.0f, static_cast<float>(side) + 1));
+    };
+    const int margin = policy.areaMarginPixels;
+    const int left = clamped(std::floor(column(low.x)), extent.width) - margin;
+    const int bottom = clamped(std::floor(row(low.y)), extent.height) - margin;
+    const int right = clamped(std::ceil(column(high.x)), extent.width) + margin;
+    const int top = clamped(std::ceil(row(high.y)), extent.height) + margin;
+    std::optional<PixelArea> bounds =
+        intersection(PixelArea{left, bottom, right - left, top - bottom}, frame.whole());
+    return bounds && batch.scissor ? intersection(*bounds, *batch.scissor) : bounds;
+}
+
+std::optional<PixelArea> boundsOf(const RecordedFrame& frame, const FrameBatch& batch,
+                                  const DrawingPolicy& policy) {
+    return boundsOf(frame, batch, batch.first, batch.count, policy);
+}
+
+FrameDamage changed(const RecordedFrame& now, const RecordedFrame& before, const DrawingPolicy& policy) {
+    if (!comparable(now, before)) {
+        return {.window = true};
+    }
+    const std::size_t shorter = std::min(now.batches.size(), before.batches.size());
+    std::size_t prefix = 0;
+    while (prefix < shorter && now.batches[prefix].alike(before.batches[prefix])) {
+        ++prefix;
+    }
+    std::size_t suffix = 0;
+    while (suffix < shorter - prefix && now.batches[now.batches.size() - 1 - suffix].alike(
+                                            before.batches[before.batches.size() - 1 - suffix])) {
+        ++suffix;
+    }
+
+    std::vector<PixelArea> areas;
+    const auto add = [&](const std::optional<PixelArea>& area) {
+        if (area) {
+            areas.push_back(*area);
+        }
+    };
+    const auto compare = [&](const FrameBatch& mine, const FrameBatch& theirs) {
+        constexpr std::size_t Corners = RecordedFrame::Corners;
+        for (std::size_t quad = 0; quad < mine.count; quad += Corners) {
+            const auto* first = &now.vertices[mine.first + quad];
+            if (!std::equal(first, first + Corners, &before.vertices[theirs.first + quad])) {
+                add(boundsOf(now, mine, mine.first + quad, Corners, policy));
+                add(boundsOf(before, theirs, theirs.first + quad, Corners, policy));
+            }
+        }
+    };
+    for (std::size_t i = 0; i < prefix; ++i) {
+        compare(now.batches[i], before.batches[i]);
+    }
+    for (std::size_t i = 1; i <= suffix; ++i) {
+        compare(now.batches[now.batches.size() - i], before.batches[before.batches.size() - i]);
+    }
+    for (const RecordedFrame* frame : {&now, &before}) {
+        for (std::size_t i = prefix; i + suffix < frame->batches.size(); ++i) {
+            const FrameBatch& batch = frame->batches[i];
+            add(batch.count > 0 ? boundsOf(*frame, batch, policy) : batch.scissor);
+        }
+    }
+    return {.areas = joined(std::move(areas), policy)};
+}
+
+std::size_t stillBeneath(const RecordedFrame& now, const RecordedFrame& before, const DrawingPolicy& policy) {
+    if (!comparable(now, before)) {
+        return 0;
+    }
+    std::size_t same = 0;
+    while (same < std::min(now.batches.size(), before.batches.size()) &&
+           drawsAsBefore(now, now.batches[same], before, before.batches[same], policy)) {
+        ++same;
+    }
+    while (same > 0 && same < now.batches.size() && now.batches[same].insideShape()) {
+        --same;
+    }
+    return same;
+}
+
+std::size_t stillAbove(const RecordedFrame& now, const RecordedFrame& before, const DrawingPolicy& policy) {
+    if (!comparable(now, before)) {
+        return 0;
+    }
+    const std::size_t size = now.batches.size();
+    std::size_t same = 0;
+    while (same < std::min(size, before.batches.size()) &&
+           drawsAsBefore(now, now.batches[size - 1 - same], before,
+                         before.batches[before.batches.size() - 1 - same], policy)) {
+        ++same;
+    }
+    while (same > 0 && now.batches[size - same].insideShape()) {
+        --same;
+    }
+    return same;
+}
+
+double coverOf(const RecordedFrame& frame, std::span<const FrameBatch> batches,
+               std::span<const PixelArea> areas, const DrawingPolicy& policy) {
+    const std::int64_t all = pixelsIn(areas);
+    if (all == 0) {
+        return 0;
+    }
+    std::vector<std::optional<PixelArea>> bounds;
+    bounds.reserve(batches.size());
+    for (const FrameBatch& batch : batches) {
+        bounds.push_back(boundsOf(frame, batch, policy));
+    }
+    std::int64_t covered = 0;
+    for (const PixelArea& area : areas) {
+        for (const std::optional<PixelArea>& batchBounds : bounds) {
+            if (const std::optional<PixelArea> inside =
+                    batchBounds ? intersection(area, *batchBounds) : std::nullopt) {
+                covered += std::int64_t{inside->width} * inside->height;
+            }
+        }
+    }
+    return static_cast<double>(covered) / static_cast<double>(all);
+}
+
+} // namespace stage::damage

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/stage/render/DrawingPolicy.hpp"
+#include "platform/stage/render/FrameRecord.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+/// What differs between two recorded frames, in the pixels of the frame: no drawing, only arithmetic.
+namespace stage::damage {
+
+std::optional<PixelArea> intersection(const PixelArea& a, const PixelArea& b);
+PixelArea enclosing(const PixelArea& a, const PixelArea& b);
+std::int64_t pixelsIn(std::span<const PixelArea> areas);
+
+/// Joins those that overlap, until none do, and all of them into one when they are too many.
+std::vector<PixelArea> joined(std::vector<PixelArea> areas, const DrawingPolicy& policy);
+
+/// Of `count` vertices of `batch` from `first`, with the policy's margin, within the frame and the batch's
+/// scissor. None where they are out of sight or there are none.
+std::optional<PixelArea> boundsOf(const RecordedFrame& frame, const FrameBatch& batch, std::size_t first,
+                                  std::size_t count, const DrawingPolicy& policy);
+std::optional<PixelArea> boundsOf(const RecordedFrame& frame, const FrameBatch& batch,
+                                  const DrawingPolicy& policy);
+
+/// What of the window a frame changed since the one before.
+struct FrameDamage {
+    /// All of the window, the black around the viewport too: it moved, or took another size or view.
+    bool window = false;
+    std::vector<PixelArea> areas; ///< Otherwise these parts of the viewport, none where the two are alike.
+};
+
+/// Batches are matched from both ends. Of those that match, only the changed quadrilaterals count; the rest
+/// counts whole, where it was and where it is.
+FrameDamage changed(const RecordedFrame& now, const RecordedFrame& before, const DrawingPolicy& policy);
+
+/// How many of the first batches draw as they did before, and may be kept beneath what changes. None of them
+/// begins what needs the stencil that an earlier one left.
+std::size_t stillBeneath(const RecordedFrame& now, const RecordedFrame& before, const DrawingPolicy& policy);
+
+/// How many of the last batches draw as they did before, and may be kept above what changes, apart from what
+/// lies beneath them: so they do not begin inside a shape clip.
+std::size_t stillAbove(const RecordedFrame& now, const RecordedFrame& before, const DrawingPolicy& policy);
+
+/// How many times over, together, `batches` of `frame` cover the areas.
+double coverOf(const RecordedFrame& frame, std::span<const FrameBatch> batches,
+               std::span<const PixelArea> areas, const DrawingPolicy& policy);
+
+} // namespace stage::damage

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/stage/base/Object.hpp"
+#include "platform/stage/render/Image.hpp"
+#include "platform/stage/render/Material.hpp"
+#include "platform/stage/render/Texture.hpp"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace stage {
+
+/// The pixels that a picture takes up in a window or a target, from the bottom left.
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    Extent extent;
+
+    constexpr bool operator==(const Viewport&) const = default;
+};
+
+/// Pixels from the bottom left of what is drawn to.
+struct PixelArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    constexpr bool operator==(const PixelArea&) const = default;
+};
+
+/// A corner of a quadrilateral: where it is in the world, where in its picture, and its premultiplied tint.
+struct FrameVertex {
+    Vec2 position;
+    Vec2 point;
+    Color tint;
+
+    bool operator==(const FrameVertex&) const = default;
+};
+
+/// Neighbours that share a texture, a material and the state of the clips, in one draw call.
+struct FrameBatch {
+    Ref<Texture> texture; ///< Null for one that only clears the stencil.
+    int textureVersion = 0;
+    Ref<Material> material;
+    Material::Values uniforms;
+    bool translucent = false;
+    std::optional<PixelArea> scissor;
+    int stencilDepth = 0;
+    int stampStep = 0;
+    bool clearsStencil = false; ///< Within the scissor, before drawing.
+    std::size_t first = 0;      ///< Vertices, four to a quadrilateral.
+    std::size_t count = 0;
+
+    /// As many as 16-bit indices can reach.
+    static constexpr std::size_t MostVertices = 65536;
+
+    /// Whether the same vertices would give the same pixels.
+    bool drawsLike(const FrameBatch& other) const {
+        return texture == other.texture && textureVersion == other.textureVersion &&
+               material == other.material && uniforms == other.uniforms && translucent == other.translucent &&
+               scissor == other.scissor && stencilDepth == other.stencilDepth &&
+               stampStep == other.stampStep && clearsStencil == other.clearsStencil;
+    }
+
+    /// Whether it needs the stencil that the batches before it left.
+    bool insideShape() const { return stencilDepth != 0 || stampStep != 0; }
+
+    /// Whether it needs a stencil at all, which the window may lack.
+    bool usesStencil() const { return insideShape() || clearsStencil; }
+
+    /// Whether it draws like `other`, and as many vertices.
+    bool alike(const FrameBatch& other) const { return drawsLike(other) && count == other.count; }
+};
+
+/// All that a frame draws, in order, as the recorder took it down: nothing is sent before it is whole.
+struct RecordedFrame {
+    Viewport viewport; ///< Where in the window or the target it is drawn.
+    Rect view;         ///< What of the world it shows there.
+    std::vector<FrameBatch> batches;
+    std::vector<FrameVertex> vertices;
+
+    /// Of a quadrilateral.
+    static constexpr std::size_t Corners = 4;
+
+    PixelArea whole() const { return {0, 0, viewport.extent.width, viewport.extent.height}; }
+};
+
+} // namespace stage

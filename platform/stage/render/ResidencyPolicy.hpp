@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+
+namespace stage {
+
+/// When pictures are decoded, kept, shrunk and freed: each threshold once, in the units it is meant in.
+struct ResidencyPolicy {
+    /// The workers that decode pictures, at most, and never more than half the machine's cores. With four,
+    /// the menu's first frame came a third sooner again, but the heap, which every thread shares, kept about
+    /// half a megabyte more after it.
+    int decodingWorkers = 2;
+
+    /// A picture drawn larger than the screen's size of it, as a popup's entrance or a result's bounce
+    /// draws it, is held whole for this long after the last such drawing, and then shrunk again: held
+    /// whole, a sheet of 3 MB took four times what the screen needs.
+    double holdGrownSeconds = 2;
+    /// Shrunk again, it is decoded again: so a picture that keeps growing waits this many times as long each
+    /// time.
+    double holdGrownGrowth = 2;
+
+    /// Pixels of decoded rows that wait for the engine's thread, all pictures decoded side by side together:
+    /// 128 kB.
+    std::size_t mostWaitingPixels = std::size_t{1} << 15;
+
+    /// A sheet of which a screen draws a few frames holds only those, each with the texels around it that the
+    /// drawing samples, unless they would take more than this share of the sheet: then it is held whole.
+    float mostOfASheetPacked = 7.0f / 8;
+
+    /// A sheet that keeps showing frames that it had not shown is laid out again for each: past this many,
+    /// the rest of the sheet is held too, at the size that the screen shows, and past as many again, the
+    /// whole sheet, until the next screen.
+    int mostNewFrames = 1;
+
+    /// What is freed, of pictures decoded and uploaded among other blocks, is given back to the system this
+    /// often, and at once after a frame that uploaded.
+    double returnFreeMemorySeconds = 1;
+
+    /// The frames drawn each second, as the engine draws them.
+    double framesPerSecond = 60;
+
+    int frames(double seconds) const { return static_cast<int>(seconds * framesPerSecond + 0.5); }
+};
+
+} // namespace stage

@@ -1,0 +1,257 @@
+#include "platform/stage/render/FrameDamage.hpp"
+
+#include "platform/stage/render/FramePresenter.hpp"
+#include "platform/stage/render/KeptLayers.hpp"
+
+#include <gmock/gmock.h>
+
+namespace stage {
+
+void PrintTo(const PixelArea& area, std::ostream* stream) {
+    *stream << area.x << ", " << area.y << " " << area.width << " x " << area.height;
+}
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A point a pixel, and a margin of none unless a test asks for one.
+constexpr Viewport Window{.extent = {100, 80}};
+const DrawingPolicy Exact{.areaMarginPixels = 0};
+
+/// Each batch is a list of upright quadrilaterals, in points. No texture is needed to compare them.
+struct Layer {
+    std::vector<Rect> quads;
+    int stencilDepth = 0;
+};
+
+RecordedFrame frameOf(std::initializer_list<Layer> layers, Viewport viewport = Window) {
+    RecordedFrame frame{.viewport = viewport, .view = {{}, viewport.extent.size()}};
+    for (const Layer& layer : layers) {
+        FrameBatch batch{.stencilDepth = layer.stencilDepth, .first = frame.vertices.size()};
+        for (const Rect& quad : layer.quads) {
+            for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+                frame.vertices.push_back({.position = quad.origin + quad.size.at(corner)});
+            }
+        }
+        batch.count = frame.vertices.size() - batch.first;
+        frame.batches.push_back(batch);
+    }
+    return frame;
+}
+
+TEST(FrameDamage, ANewViewportOrViewChangesAllOfTheWindowEvenWhereTheSceneIsTheSame) {
+    const Layer scene{{{{10, 10}, {20, 20}}}};
+    const RecordedFrame before = frameOf({scene});
+    struct Case {
+        const char* what;
+        RecordedFrame now;
+    };
+    RecordedFrame otherView = frameOf({scene});
+    otherView.view.origin.x += 5;
+    const Case cases[] = {
+        {"moved right in a wider window", frameOf({scene}, {.x = 40, .extent = Window.extent})},
+        {"moved up in a taller window", frameOf({scene}, {.y = 30, .extent = Window.extent})},
+        {"another extent", frameOf({scene}, {.extent = {120, 80}})},
+        {"another view", otherView},
+    };
+    for (const Case& step : cases) {
+        const damage::FrameDamage damage = damage::changed(step.now, before, Exact);
+        EXPECT_TRUE(damage.window) << step.what;
+        EXPECT_EQ(damage::stillBeneath(step.now, before, Exact), 0U) << step.what;
+        EXPECT_EQ(damage::stillAbove(step.now, before, Exact), 0U) << step.what;
+    }
+    const damage::FrameDamage same = damage::changed(frameOf({scene}), before, Exact);
+    EXPECT_FALSE(same.window);
+    EXPECT_THAT(same.areas, IsEmpty());
+}
+
+TEST(FrameDamage, AMovedQuadrilateralChangesWhereItWasAndWhereItIsWithTheMarginAndNoMore) {
+    const Layer still{{{{70, 50}, {10, 10}}}};
+    const RecordedFrame before = frameOf({still, Layer{{{{10, 10}, {10, 10}}, {{40, 10}, {5, 5}}}}, still});
+    const RecordedFrame now = frameOf({still, Layer{{{{10, 10}, {10, 10}}, {{42, 11}, {5, 5}}}}, still});
+    EXPECT_THAT(damage::changed(now, before, Exact).areas, ElementsAre(PixelArea{40, 10, 7, 6}));
+    EXPECT_THAT(damage::changed(now, before, {.areaMarginPixels = 2}).areas,
+                ElementsAre(PixelArea{38, 8, 11, 10}));
+
+    // Apart, both places are areas of their own; another batch counts whole, in both frames.
+    const RecordedFrame far = frameOf({still, Layer{{{{10, 10}, {10, 10}}, {{40, 60}, {5, 5}}}}, still});
+    EXPECT_THAT(damage::changed(far, before, Exact).areas,
+                ElementsAre(PixelArea{40, 60, 5, 5}, PixelArea{40, 10, 5, 5}));
+    const RecordedFrame added = frameOf({still, Layer{{{{0, 0}, {4, 4}}, {{2, 2}, {2, 2}}}}, still});
+    EXPECT_THAT(damage::changed(added, frameOf({still, still}), Exact).areas,
+                ElementsAre(PixelArea{0, 0, 4, 4}));
+
+    // Out of sight, a move changes nothing; partly in sight, only what is.
+    const RecordedFrame outside = frameOf({Layer{{{{-50, 10}, {10, 10}}}}});
+    EXPECT_THAT(damage::changed(frameOf({Layer{{{{-60, 10}, {10, 10}}}}}), outside, Exact).areas, IsEmpty());
+    EXPECT_THAT(damage::changed(frameOf({Layer{{{{-5, 10}, {10, 10}}}}}), outside, Exact).areas,
+                ElementsAre(PixelArea{0, 10, 5, 10}));
+}
+
+TEST(FrameDamage, AreasThatOverlapOrAreTooManyAreJoined) {
+    const auto squares = [](int count, int step) {
+        std::vector<PixelArea> areas;
+        for (int i = 0; i < count; ++i) {
+            areas.push_back({i * step, 0, 4, 4});
+        }
+        return areas;
+    };
+    const DrawingPolicy policy{.mostAreas = 3, .mostAreasToJoin = 6};
+    EXPECT_THAT(damage::joined({{0, 0, 10, 10}, {5, 5, 10, 10}, {30, 0, 2, 2}}, policy),
+                ElementsAre(PixelArea{0, 0, 15, 15}, PixelArea{30, 0, 2, 2}));
+    EXPECT_EQ(damage::joined(squares(3, 10), policy).size(), 3U);
+    EXPECT_THAT(damage::joined(squares(4, 10), policy), ElementsAre(PixelArea{0, 0, 34, 4}));
+    EXPECT_THAT(damage::joined(squares(7, 10), policy), ElementsAre(PixelArea{0, 0, 64, 4}));
+    // A chain that overlaps joins wholly, whichever pair meets first.
+    EXPECT_THAT(damage::joined(squares(5, 3), {}), ElementsAre(PixelArea{0, 0, 16, 4}));
+}
+
+TEST(FrameDamage, StillLayersAreCountedFromEachEndAndNeverSplitAShapeClip) {
+    const Layer ground{{{{0, 0}, {100, 80}}}};
+    const Layer moving{{{{10, 10}, {10, 10}}}};
+    const Layer moved{{{{12, 10}, {10, 10}}}};
+    const Layer top{{{{50, 50}, {20, 20}}}};
+    const Layer clipped{{{{60, 60}, {5, 5}}}, 1};
+    const RecordedFrame before = frameOf({ground, ground, moving, top, top});
+    const RecordedFrame now = frameOf({ground, ground, moved, top, top});
+    EXPECT_EQ(damage::stillBeneath(now, before, Exact), 2U);
+    EXPECT_EQ(damage::stillAbove(now, before, Exact), 2U);
+
+    // What needs the stencil that earlier batches left is not kept apart from them.
+    const RecordedFrame clippedBefore = frameOf({ground, clipped, moving, clipped, top});
+    const RecordedFrame clippedNow = frameOf({ground, clipped, moved, clipped, top});
+    EXPECT_EQ(damage::stillBeneath(clippedNow, clippedBefore, Exact), 2U);
+    EXPECT_EQ(damage::stillAbove(clippedNow, clippedBefore, Exact), 1U);
+    EXPECT_EQ(damage::stillBeneath(frameOf({ground, Layer{moved.quads, 1}}),
+                                   frameOf({ground, Layer{moving.quads, 1}}), Exact),
+              0U);
+
+    // A batch out of sight in both frames draws as before, however it moved.
+    const Layer hidden{{{{-40, 0}, {10, 10}}}};
+    const Layer hiddenMoved{{{{-30, 0}, {10, 10}}}};
+    EXPECT_EQ(damage::stillBeneath(frameOf({hiddenMoved, moved}), frameOf({hidden, moving}), Exact), 1U);
+}
+
+TEST(FrameDamage, TheCoverOfLayersAboveCountsEachLayerOverEachArea) {
+    const RecordedFrame frame = frameOf({Layer{{{{0, 0}, {10, 10}}}}, Layer{{{{0, 0}, {5, 10}}}}});
+    const std::array areas{PixelArea{0, 0, 10, 10}, PixelArea{50, 50, 10, 10}};
+    EXPECT_DOUBLE_EQ(damage::coverOf(frame, frame.batches, areas, Exact), 150.0 / 200);
+    EXPECT_DOUBLE_EQ(damage::coverOf(frame, frame.batches, std::span(areas).first(1), Exact), 1.5);
+}
+
+/// A square of 10 pixels moving back and forth by a pixel each frame, over two still layers and beneath one.
+class Keeping : public testing::Test {
+protected:
+    KeptLayers::Plan next() {
+        step_ = !step_;
+        RecordedFrame now = frameOf({Ground, Ground, Layer{{{{step_ ? 10.0f : 11.0f, 10}, {10, 10}}}}, Top});
+        const damage::FrameDamage damage = damage::changed(now, before_, policy);
+        const KeptLayers::Plan plan = layers.follow(now, before_, damage.areas, policy);
+        // As the renderer would draw them.
+        if (plan.beneath > 0) {
+            layers.beneath = std::make_unique<KeptPicture>(KeptPicture{.batches = plan.beneath});
+        }
+        if (plan.above > 0) {
+            layers.above = std::make_unique<KeptPicture>(KeptPicture{.batches = plan.above});
+        }
+        before_ = std::move(now);
+        return plan;
+    }
+
+    /// Frames until the layers beneath are kept, at most `most`.
+    int framesUntilKept(int most) {
+        for (int frame = 1; frame <= most; ++frame) {
+            if (next().beneath > 0) {
+                return frame;
+            }
+        }
+        return 0;
+    }
+
+    const RecordedFrame& last() const { return before_; }
+
+    static inline const Layer Ground{{{{0, 0}, {100, 80}}}};
+    static inline const Layer Top{{{{0, 0}, {100, 80}}}};
+    DrawingPolicy policy{.areaMarginPixels = 0};
+    KeptLayers layers;
+
+private:
+    RecordedFrame before_ = frameOf({Ground, Ground, Layer{{{{11, 10}, {10, 10}}}}, Top});
+    bool step_ = false;
+};
+
+TEST_F(Keeping, LayersAreKeptOnceWhatWasDrawnAgainBeneathTheChangesAddsUpToTheWindows) {
+    // Each frame changes 11 x 10 pixels of 100 x 80, after the alike frames that the policy asks for.
+    policy.alikeFramesBeforeKeeping = 3;
+    struct Case {
+        double windows;
+        int frames;
+    };
+    for (const Case step : {Case{0, 4}, Case{0.5, 38}, Case{1, 74}, Case{2, 147}}) {
+        policy.windowsRedrawnBeforeKeeping = step.windows;
+        layers.forget();
+        EXPECT_EQ(framesUntilKept(200), step.frames) << step.windows << " windows";
+        EXPECT_EQ(layers.beneath->batches, 2U);
+    }
+
+    // Kept, they are drawn apart from what changes; a still frame lets them go.
+    EXPECT_EQ(layers.between(frameOf({Ground, Ground, Ground, Top})).size(), 2U);
+    layers.follow(last(), last(), {}, policy);
+    EXPECT_EQ(layers.beneath, nullptr);
+}
+
+TEST_F(Keeping, LayersAboveAreKeptOnlyWhereTheyCoverWhatChangesEnough) {
+    policy.windowsRedrawnBeforeKeeping = 0;
+    policy.coversBeforeKeepingAbove = 1;
+    for (int frame = 0; frame < 8; ++frame) {
+        next();
+    }
+    EXPECT_EQ(layers.above, nullptr) << "one layer that covers the change once";
+    policy.coversBeforeKeepingAbove = 0.5;
+    EXPECT_EQ(next().above, 1U);
+    EXPECT_EQ(layers.between(frameOf({Ground, Ground, Ground, Top})).size(), 1U);
+}
+
+TEST(FramePresenter, FramesGoStraightIntoAWindowThatKeepsItsPixelsOnlyAfterAFewAndNeverWithAStencil) {
+    using Into = FramePresenter::Into;
+    const DrawingPolicy policy{.framesBeforeStraight = 2};
+    FramePresenter presenter;
+    EXPECT_TRUE(presenter.startsStraight(false));
+    EXPECT_FALSE(presenter.startsStraight(false)) << "only the first frame";
+    EXPECT_TRUE(presenter.canvasBehind());
+    const auto route = [&](bool changed, bool windowKeeps = true, bool stencil = false) {
+        return presenter.route(false, changed, windowKeeps, stencil, policy).into;
+    };
+    EXPECT_EQ(route(false), Into::Nothing);
+    EXPECT_TRUE(presenter.canvasBehind()) << "a still frame leaves the window with the picture";
+    EXPECT_EQ(route(true), Into::WindowAreas) << "while the canvas is behind anyway";
+    EXPECT_EQ(route(true, true, true), Into::CanvasWhole) << "a stencil needs the canvas, which is behind";
+    EXPECT_FALSE(presenter.canvasBehind());
+    EXPECT_EQ(route(true), Into::CanvasAreas);
+    EXPECT_EQ(route(true), Into::CanvasAreas);
+    EXPECT_EQ(route(false), Into::Nothing) << "counts no frame";
+    EXPECT_EQ(route(true), Into::WindowAreas) << "the third in a row";
+    EXPECT_TRUE(presenter.canvasBehind());
+    EXPECT_EQ(route(true, false), Into::CanvasWhole) << "a window that stops keeping its pixels";
+    EXPECT_EQ(route(true, false), Into::CanvasAreas);
+    EXPECT_EQ(presenter.route(true, false, true, false, policy).into, Into::CanvasWhole) << "a new canvas";
+
+    // A new viewport, and the frame after it, are shown whole.
+    const Viewport moved{.x = 10, .extent = {100, 80}};
+    for (const auto& [viewport, whole] :
+         {std::pair{Window, false}, std::pair{Window, false}, std::pair{moved, true}, std::pair{moved, true},
+          std::pair{moved, false}, std::pair{Window, true}}) {
+        EXPECT_EQ(presenter.showsWhole(viewport), whole) << viewport.x;
+    }
+
+    presenter.forget();
+    EXPECT_FALSE(presenter.showsWhole(moved)) << "the first frame's viewport is no move";
+    EXPECT_FALSE(presenter.canvasBehind());
+    EXPECT_FALSE(presenter.startsStraight(true)) << "the window may have no stencil";
+    EXPECT_FALSE(presenter.startsStraight(false));
+}
+
+} // namespace
+} // namespace stage
