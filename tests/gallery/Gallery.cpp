@@ -163,6 +163,7 @@ private:
     void spin() {
         const stage::Vec2 strip = scene().contentSize().center();
         open("btn_spin", "spin");
+        advance(0.3f); // The strip takes no swipe before it has come in.
         tap(strip);
         shoot("spin-running", 1);
         player_.playUntil([this] { return committed().at("KEY_KEY") == "0"; });
@@ -200,7 +201,7 @@ private:
         store({{"KEY_KEY", "1"}, {"KEY_SPIN_COMPLETED", "4"}});
         launchToMenu();
         tap("btn_spin");
-        advance(1);
+        advance(1.3f);
         tap(scene().contentSize().center());
         player_.playUntil([this] { return committed().at("KEY_KEY") == "0"; });
         shoot("jackpot-count", 3.5f);

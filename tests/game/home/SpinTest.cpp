@@ -22,7 +22,7 @@ protected:
     void openWith(const char* keys, const char* spins = "0") {
         begin({{"KEY_KEY", keys}, {"KEY_SPIN_COMPLETED", spins}, {"KEY_USER_CHIPS", "0"}});
         tap("btn_spin");
-        advance(0.8f);
+        advance(1.2f);
     }
 
     static Spin& strip() { return *find<Spin>(); }
@@ -92,6 +92,7 @@ TEST_F(SpinStrip, ComesToRestWithACellBetweenThePointers) {
     tap("btn_spin");
     EXPECT_LT(offCellAtRest(), 0.01f) << "opened during a turn";
 
+    advance(1.2f);
     press(middle());
     slide(middle() + stage::Vec2{0, 25});
     advance(1);
@@ -187,6 +188,26 @@ TEST_F(SpinStrip, ATouchThatEndsBesideTheWheelOrAfterItHasClosedDoesNothing) {
     advance(15);
     EXPECT_EQ(chips(), 0);
     EXPECT_NE(reachable("btn_play"), nullptr);
+}
+
+TEST_F(SpinStrip, TheSecondTapOrBackKeyOfADoubleTapOnTheMenusButtonLeavesTheOpeningStripAlone) {
+    begin({{"KEY_KEY", "5"}});
+    for (const bool back : {false, true}) {
+        for (const float gap : {0.05f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+            SCOPED_TRACE(testing::Message() << gap << " s later, " << (back ? "back" : "a tap"));
+            tap("btn_spin");
+            advance(gap);
+            back ? pressBack() : tap(middle());
+            advance(2.5f);
+            ASSERT_TRUE(strip().isReady()) << "spun or closed";
+            EXPECT_EQ(committed().at("KEY_KEY"), "5");
+            tap("btn_back");
+            advance(1);
+        }
+    }
+    tap("btn_spin");
+    advance(1.2f);
+    EXPECT_EQ(spin(9), 7'000) << "once it has come in";
 }
 
 TEST_F(SpinStrip, WithoutAKeyItOffersOneForAWholeVideo) {
