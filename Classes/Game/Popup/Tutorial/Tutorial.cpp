@@ -41,8 +41,7 @@ std::string text(const std::string& keyStart, const char* keyEnd) {
 
 void cbPlay() {
     breadcrumb();
-    GameManager::getInstance()->startTutorial(0);
-    enterTable();
+    enterTutorial();
 }
 
 } // namespace
