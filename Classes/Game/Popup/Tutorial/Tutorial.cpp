@@ -2,7 +2,6 @@
 
 #include "Classes/Game/Common/Breadcrumb.hpp"
 #include "Classes/Game/Common/ReadLayout.hpp"
-#include "Classes/Game/Manager/GameManager.hpp"
 #include "Classes/Game/Popup/Tutorial/TutorialRows.hpp"
 #include "Classes/Game/Scene/MainScene/MSComponents/EnterTable.hpp"
 #include "Classes/Game/Service/Language/ILanguageManager.hpp"
@@ -71,15 +70,24 @@ void Tutorial::onNodeLoaded() {
     tabs_.showMoreBelow(descendant("more"));
 }
 
-/// The page is as long as its text and a line more, so that it ends where the rules do.
+/// The page is as long as its text and a line more, so that it ends where the rules do. Its window shows
+/// whole lines, or the marks above the first line that it cuts off would stand alone over the button.
 void Tutorial::drawRule() {
     stage::ListView& list = tabs_.list(RulesTab);
-    const auto [width, listHeight] = list.contentSize();
+    const auto [width, shown] = list.contentSize();
     auto* label = stage::make<stage::Label>(languages().getText("tutorial_text_rule"),
                                             "MyriadPro-Regular.ttf", RuleFontSize);
     label->setBox({(1 - 2 * RuleMargin) * width, 0});
     label->setAnchor({0, 1});
-    stage::Widget* item = addItem(list, (label->contentSize().height + RuleFontSize) / listHeight);
+    if (const auto& lines = label->layout().lines; !lines.empty()) {
+        const float pitch = label->contentSize().height / static_cast<float>(lines.size());
+        constexpr float MarksAbove = 0.04f; // Of a line
+        const float whole = std::max(pitch, std::floor(shown / pitch) * pitch) - MarksAbove * pitch;
+        list.setPosition(list.position() + stage::Vec2{0, (shown - whole) / 2});
+        list.setContentSize({width, whole});
+    }
+    stage::Widget* item =
+        addItem(list, (label->contentSize().height + RuleFontSize) / list.contentSize().height);
     label->setPosition({RuleMargin * width, item->contentSize().height});
     item->addChild(label);
 }
