@@ -68,15 +68,24 @@ TEST_F(RulePages, TheRulesWindowCutsNoLineAcrossAtEachShapeInBothLanguages) {
             while (dynamic_cast<const stage::ListView*>(list) == nullptr) {
                 list = list->parent();
             }
-            const float windowBottom = list->toWorldTransform().bounds(list->contentRect()).bottom();
-            for (const auto& line : rules.layout().lines) {
-                const stage::Rect box = rules.toWorldTransform().bounds(rules.caretAt(line.start));
-                // Its letters: from a little above its foot, which no letter reaches, to a little above its
-                // top, where stacked marks rise.
-                const float foot = box.bottom() + 0.05f * box.size.height;
-                const float marks = box.top() + 0.03f * box.size.height;
-                EXPECT_TRUE(foot >= windowBottom || marks <= windowBottom) << line.text;
+            // A line's letters reach from a little above its foot, which no letter reaches, to a little
+            // above its top, where stacked marks rise.
+            const auto expectWholeLinesAt = [&](float edge, const char* where) {
+                for (const auto& line : rules.layout().lines) {
+                    const stage::Rect box = rules.toWorldTransform().bounds(rules.caretAt(line.start));
+                    const float foot = box.bottom() + 0.05f * box.size.height;
+                    const float marks = box.top() + 0.03f * box.size.height;
+                    EXPECT_TRUE(foot >= edge || marks <= edge) << where << ": " << line.text;
+                }
+            };
+            const stage::Rect window = list->toWorldTransform().bounds(list->contentRect());
+            expectWholeLinesAt(window.bottom(), "at the start");
+            const stage::Vec2 middle = scene().contentRect().center();
+            for (int swipe = 0; swipe < 6; ++swipe) {
+                drag(middle, middle + stage::Vec2{0, 100});
+                advance(1);
             }
+            expectWholeLinesAt(window.top(), "at the end");
             kill();
         }
     }

@@ -71,23 +71,29 @@ void Tutorial::onNodeLoaded() {
 }
 
 /// The page is as long as its text and a line more, so that it ends where the rules do. Its window shows
-/// whole lines, or the marks above the first line that it cuts off would stand alone over the button.
+/// whole lines, at the start and at the end alike: a line cut across would leave the marks above its letters,
+/// or the tails below them, standing alone at the window's edge. Stacked marks rise a little above their
+/// line, into the foot of the line before, which no letter reaches: each edge of the window lies that much
+/// inside it.
 void Tutorial::drawRule() {
+    constexpr float MarksAbove = 0.04f; // Of a line
     stage::ListView& list = tabs_.list(RulesTab);
     const auto [width, shown] = list.contentSize();
     auto* label = stage::make<stage::Label>(languages().getText("tutorial_text_rule"),
                                             "MyriadPro-Regular.ttf", RuleFontSize);
     label->setBox({(1 - 2 * RuleMargin) * width, 0});
     label->setAnchor({0, 1});
+    float page = label->contentSize().height + RuleFontSize;
     if (const auto& lines = label->layout().lines; !lines.empty()) {
         const float pitch = label->contentSize().height / static_cast<float>(lines.size());
-        constexpr float MarksAbove = 0.04f; // Of a line
-        const float whole = std::max(pitch, std::floor(shown / pitch) * pitch) - MarksAbove * pitch;
-        list.setPosition(list.position() + stage::Vec2{0, (shown - whole) / 2});
-        list.setContentSize({width, whole});
+        const float marks = MarksAbove * pitch;
+        const float window = std::max(1.0f, std::floor(shown / pitch)) * pitch - marks;
+        list.setPosition(list.position() + stage::Vec2{0, (shown - window) / 2});
+        list.setContentSize({width, window});
+        // Scrolled to its end, the window's top stands in a line's foot too.
+        page = std::ceil((page + 2 * marks) / pitch) * pitch - 2 * marks;
     }
-    stage::Widget* item =
-        addItem(list, (label->contentSize().height + RuleFontSize) / list.contentSize().height);
+    stage::Widget* item = addItem(list, page / list.contentSize().height);
     label->setPosition({RuleMargin * width, item->contentSize().height});
     item->addChild(label);
 }
