@@ -105,7 +105,7 @@ TEST_F(SpinStrip, ComesToRestWithACellBetweenThePointers) {
     EXPECT_LT(offCell(), 0.01f) << "after a spin";
 }
 
-TEST_F(SpinStrip, TheKeyCounterStaysOffTheRimAndTheFriendsButtonAtEachShapeAlsoWhenItSwells) {
+TEST_F(SpinStrip, TheKeyCounterStaysOffTheRimAndTheButtonsAtEachShapeAlsoWhenItSwells) {
     for (const stage::Extent shape :
          {support::shape::Tablet, support::shape::Classic, support::shape::Phone}) {
         SCOPED_TRACE(testing::Message() << shape.width << " x " << shape.height);
@@ -114,15 +114,17 @@ TEST_F(SpinStrip, TheKeyCounterStaysOffTheRimAndTheFriendsButtonAtEachShapeAlsoW
         const stage::Node& rim = *find("boder_1");
         const stage::Vec2 centre = rim.toWorld(rim.contentSize().center());
         const float radius = rim.toWorldTransform().bounds(rim.contentRect()).size.width / 2;
-        const stage::Rect friends = boxOf(*find("btn_facebook"));
+        const std::array buttons{boxOf(*find("btn_facebook")), boxOf(*find("btn_back"))};
         tap(middle());
         for (float time = 0; time < 1.2f; time += Frame) {
             const stage::Rect box = boxOf(*find("key"));
             const stage::Vec2 nearest{std::clamp(centre.x, box.left(), box.right()),
                                       std::clamp(centre.y, box.bottom(), box.top())};
             ASSERT_GT((nearest - centre).length(), radius) << time << " s after the tap";
-            ASSERT_EQ(box.intersected(friends).size.width * box.intersected(friends).size.height, 0)
-                << time << " s after the tap";
+            for (const stage::Rect& button : buttons) {
+                const stage::Size shared = box.intersected(button).size;
+                ASSERT_EQ(shared.width * shared.height, 0) << time << " s after the tap";
+            }
             step(Frame);
         }
         kill();
