@@ -162,13 +162,16 @@ private:
 
     void spin() {
         const stage::Vec2 strip = scene().contentSize().center();
+        // The strip takes no swipe before it has come in; the wait is taken off a later one, so that the
+        // pictures after it are of the same moments.
+        constexpr float Entrance = 0.3f;
         open("btn_spin", "spin");
-        advance(0.3f); // The strip takes no swipe before it has come in.
+        advance(Entrance);
         tap(strip);
         shoot("spin-running", 1);
         player_.playUntil([this] { return committed().at("KEY_KEY") == "0"; });
         shoot("spin-prize", 0.5f);
-        advance(6);
+        advance(6 - Entrance);
         tap(strip);
         shoot("spin-no-key");
         back();
