@@ -170,12 +170,16 @@ private:
 
     void spin() {
         const stage::Vec2 strip = scene().contentSize().center();
+        // The strip takes no swipe before it has come in; the wait is taken off a later one, so that the
+        // pictures after it are of the same moments.
+        constexpr float Entrance = 0.3f;
         open("btn_spin", "spin");
+        advance(Entrance);
         tap(strip);
         shoot("spin-running", 1);
         player_.playUntil([this] { return committed().at("KEY_KEY") == "0"; });
         shoot("spin-prize", 0.5f);
-        advance(6);
+        advance(6 - Entrance);
         tap(strip);
         shoot("spin-no-key");
         back();
@@ -208,7 +212,7 @@ private:
         store({{"KEY_KEY", "1"}, {"KEY_SPIN_COMPLETED", "4"}});
         launchToMenu();
         tap("btn_spin");
-        advance(1);
+        advance(1.3f);
         tap(scene().contentSize().center());
         player_.playUntil([this] { return committed().at("KEY_KEY") == "0"; });
         shoot("jackpot-count", 3.5f);

@@ -2,6 +2,8 @@
 
 #include "Classes/Game/Common/Sounds.hpp"
 #include "platform/stage/base/Log.hpp"
+#include "platform/stage/input/Listener.hpp"
+#include "platform/stage/scene/Node.hpp"
 #include "platform/stage/ui/Widget.hpp"
 
 namespace dizazavaz {
@@ -54,6 +56,21 @@ bool takesTaps(const stage::Node& node) {
         }
     }
     return true;
+}
+
+void listenToTouches(stage::Node& owner, stage::TouchListener* listener) {
+    // The owner holds the listener, so the listener never outlives it.
+    listener->began = [&owner, began = std::move(listener->began)](const stage::Touch& touch) {
+        return takesTaps(owner) && began && began(touch);
+    };
+    listener->ended = [&owner, ended = std::move(listener->ended),
+                       cancelled = listener->cancelled](const stage::Touch& touch) {
+        const auto run = takesTaps(owner) ? ended : cancelled;
+        if (run) {
+            run(touch);
+        }
+    };
+    owner.addListener(listener);
 }
 
 } // namespace dizazavaz

@@ -5,6 +5,7 @@
 
 namespace stage {
 class Node;
+class TouchListener;
 class Widget;
 } // namespace stage
 
@@ -44,5 +45,10 @@ std::function<void(stage::Widget&)> onTap(std::function<void()> action, TapSound
 
 /// Whether a tap on the node would be taken.
 bool takesTaps(const stage::Node& node);
+
+/// The same guard for touches that a node follows itself, as a swipe: adds the listener to `owner`, and
+/// a touch begins only while `owner` would take a tap. One that has begun ends only if it still would;
+/// otherwise it is cancelled, for a finger that was down as the node began to leave.
+void listenToTouches(stage::Node& owner, stage::TouchListener* listener);
 
 } // namespace dizazavaz

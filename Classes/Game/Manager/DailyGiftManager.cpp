@@ -6,6 +6,7 @@
 #include "platform/stage/base/WallClock.hpp"
 #include "platform/stage/storage/SettingsStore.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace dizazavaz {
@@ -28,14 +29,18 @@ constexpr ChipType ChipStep = 2000;
 constexpr int ChipCycle = 10;
 constexpr std::array KeyCycle{1, 0, 2, 0, 3};
 
-/// The epoch, unless the key holds a time that the clock can tell and that lies no further ahead than a
-/// claim made now would put it. A later one was stored while the clock was wrong, and would lock the ladder.
+/// The stored time, brought back to a claim made now where it lies further ahead: the clock was ahead when it
+/// was stored, or has been set back since, and the ladder stays where it is either way. The epoch, where no
+/// gift has been claimed, only for a time that cannot be read.
 sys_seconds readTime(std::string_view key, days wait) {
-    constexpr auto Latest = floor<seconds>(WallClock::TimePoint::max());
     const auto stored = stage::parseNumber<seconds::rep>(SettingsStore::current().getText(key));
-    const sys_seconds time{seconds(stored.value_or(0))};
-    // The clock's own range first, lest the comparison with now overflow.
-    return time >= sys_seconds() && time <= Latest && time <= WallClock::now() + wait ? time : sys_seconds();
+    if (!stored) {
+        return sys_seconds();
+    }
+    // In whole seconds, lest the comparisons overflow the clock's finer ticks.
+    const sys_seconds latest = floor<seconds>(WallClock::now()) + wait;
+    const seconds::rep count = std::clamp<seconds::rep>(*stored, 0, latest.time_since_epoch().count());
+    return sys_seconds(seconds(count));
 }
 
 /// Stores the time that is `wait` from now, and returns it.

@@ -179,6 +179,9 @@ void GameManager::startTutorial(int index) {
 }
 
 void GameManager::endTutorial() {
+    // Nothing of the tutorial outlives it: a hand played next is the player's own.
+    gameMode_ = PokerGameMode::NewGame;
+    setMaxPlayerInGame(SeatCount);
     PlayerManager::getInstance()->endTutorial();
     PokerCardsManager::getInstance()->setConstCard(false);
 }

@@ -53,6 +53,10 @@ void Popup::run(Callback callback) {
 
 void Popup::onKeyReleased(stage::KeyEvent& event) {
     event.stopPropagation();
+    // A key that bounces, or is pressed twice, would close what its first press opened.
+    if (!takesTaps()) {
+        return;
+    }
     onBack();
     close();
 }

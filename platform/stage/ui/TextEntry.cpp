@@ -66,11 +66,18 @@ void TextEntry::drawTree(Renderer& renderer, const DrawState& state) {
 }
 
 /// A character that the font would show as a box is refused. What continues a character, such as a variation
-/// selector, is no glyph of its own, and goes with the character.
-std::string TextEntry::drawable(std::string_view text) const {
-    std::string kept;
-    bool lastKept = false;
-    char32_t last = 0;
+/// selector, is no glyph of its own, and goes with the character: with the one before the caret where it is
+/// typed alone, as a keyboard may send a joiner or a skin tone, and nowhere where that character was refused.
+TextEntry::Drawable TextEntry::drawable(std::string_view text) const {
+    const std::string_view before = std::string_view(this->text()).substr(0, caret_);
+    Drawable result;
+    bool& lastKept = result.lastKept;
+    lastKept = !before.empty() && refusedLast_ == 0;
+    char32_t last = refusedLast_;
+    if (lastKept) {
+        auto end = before.end();
+        last = utf8::unchecked::prior(end);
+    }
     for (auto next = text.begin(); next != text.end();) {
         const auto start = next;
         const char32_t code = utf8::unchecked::next(next);
@@ -78,19 +85,26 @@ std::string TextEntry::drawable(std::string_view text) const {
         lastKept = code == '\n' || (continues ? lastKept : label_->canDraw(code));
         last = code;
         if (lastKept) {
-            kept.append(start, next);
+            result.text.append(start, next);
         }
     }
-    return kept;
+    return result;
 }
 
 void TextEntry::onText(std::string_view utf8) {
-    const std::string before = text().substr(0, caret_) + accepted(drawable(printable(utf8)));
+    const std::string typed = printable(utf8);
+    const Drawable shown = drawable(typed);
+    const std::string before = text().substr(0, caret_) + accepted(shown.text);
     const std::string after = text().substr(caret_);
     const std::string_view kept =
         firstCharacters(before, maxLength_ - std::min(characterCount(after), maxLength_));
     label_->setText(std::string(kept) + after);
     moveCaret(kept.size());
+    if (!typed.empty()) {
+        auto end = typed.end();
+        const char32_t lastTyped = utf8::unchecked::prior(end);
+        refusedLast_ = !shown.lastKept || kept.size() < before.size() ? lastTyped : 0;
+    }
 }
 
 void TextEntry::onEditKey(EditKey key) {
@@ -121,6 +135,7 @@ void TextEntry::erase(std::size_t from, std::size_t to) {
 
 void TextEntry::moveCaret(std::size_t offset) {
     caret_ = offset;
+    refusedLast_ = 0;
     caretLit_ = true;
     if (editing_) {
         schedule(BlinkTimer, Timing::every(BlinkSeconds), [this](float) { caretLit_ = !caretLit_; });

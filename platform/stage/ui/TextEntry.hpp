@@ -50,7 +50,11 @@ private:
     void onKeyboardClosed() override;
     bool keepsKeyboardAt(Vec2 location) const override { return hitTest(location); }
 
-    std::string drawable(std::string_view text) const;
+    struct Drawable {
+        std::string text;
+        bool lastKept = false; ///< Whether its last code point is among them.
+    };
+    Drawable drawable(std::string_view text) const;
     void erase(std::size_t from, std::size_t to);
     void moveCaret(std::size_t offset);
 
@@ -58,6 +62,7 @@ private:
     std::size_t maxLength_ = std::numeric_limits<std::size_t>::max();
     std::size_t caret_ = 0; ///< In bytes.
     bool caretLit_ = false;
+    char32_t refusedLast_ = 0; ///< What was typed last, just before the caret, if it did not go in.
     bool editing_ = false;
 };
 

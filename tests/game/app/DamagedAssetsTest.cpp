@@ -146,6 +146,41 @@ TEST_P(DamagedTable, LeavesASavedHandForTheNextTry) {
     expectOneReportOf(GetParam().reported);
 }
 
+using DamagedTutorial = Damaged;
+
+TEST_P(DamagedTutorial, GivesThePlayerTheirOwnChipsAndGameBackWhereverItIsStarted) {
+    const auto expectOwnGame = [] {
+        GameManager& game = *GameManager::getInstance();
+        EXPECT_EQ(find<GameScene>(), nullptr);
+        EXPECT_EQ(PlayerManager::getInstance()->getMetaDataForRead()->seats[UserSeat].chip, 50'000);
+        EXPECT_NE(game.getGameMode(), PokerGameMode::Tutorial);
+        EXPECT_EQ(game.getMaxPlayerInGame(), SeatCount);
+    };
+    store({{"KEY_USER_CHIPS", "50000"}});
+    launch();
+    tap("btn_yes"); // The offer to a newcomer
+    advance(1.5f);
+    expectOwnGame();
+
+    tap("btn_tutorial");
+    tap("btn_play"); // Practice, under the rules
+    advance(1.5f);
+    expectOwnGame();
+    expectOneReportOf(GetParam().reported);
+    EXPECT_EQ(committed().at("KEY_USER_CHIPS"), "50000");
+
+    // Only the tutorial's table was damaged: the player's own is theirs.
+    tap("btn_close");
+    tap("btn_play");
+    tap("btn_tournament_1");
+    ASSERT_TRUE(advanceUntil([] { return find<GameScene>() != nullptr; }));
+    EXPECT_LE(PlayerManager::getInstance()->getMetaDataForRead()->chipBet, 50'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedTutorial,
+                         testing::Values(Case{"GameScene/GameSceneTutorial.ccbi", Damage::CutShort, "",
+                                              "GameSceneTutorial.ccbi"}));
+
 using DamagedPopup = Damaged;
 
 TEST_P(DamagedPopup, IsReportedOnceAndTheMenuStaysAsItWas) {

@@ -83,6 +83,19 @@ TEST_F(HomeScreen, AsksBeforeLeavingAndSavesOnTheWayOut) {
     EXPECT_EQ(committed().at("KEY_KEY"), "7");
 }
 
+TEST_F(HomeScreen, ABackKeyPressedTwiceLeavesTheExitQuestionThatItsFirstPressOpened) {
+    begin();
+    for (const float gap : {0.05f, 0.15f, 0.3f}) {
+        pressBack();
+        advance(gap);
+        pressBack();
+        advance(1);
+        EXPECT_TRUE(asksToExit()) << gap << " s apart";
+        backAndWait();
+        ASSERT_FALSE(asksToExit());
+    }
+}
+
 TEST_F(HomeScreen, TheBackKeyClosesOnlyWhatIsOnTop) {
     begin();
     const std::vector<std::vector<const char*>> ways{

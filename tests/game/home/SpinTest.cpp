@@ -22,7 +22,7 @@ protected:
     void openWith(const char* keys, const char* spins = "0") {
         begin({{"KEY_KEY", keys}, {"KEY_SPIN_COMPLETED", spins}, {"KEY_USER_CHIPS", "0"}});
         tap("btn_spin");
-        advance(0.8f);
+        advance(1.2f);
     }
 
     static Spin& strip() { return *find<Spin>(); }
@@ -92,6 +92,7 @@ TEST_F(SpinStrip, ComesToRestWithACellBetweenThePointers) {
     tap("btn_spin");
     EXPECT_LT(offCellAtRest(), 0.01f) << "opened during a turn";
 
+    advance(1.2f);
     press(middle());
     slide(middle() + stage::Vec2{0, 25});
     advance(1);
@@ -104,20 +105,29 @@ TEST_F(SpinStrip, ComesToRestWithACellBetweenThePointers) {
     EXPECT_LT(offCell(), 0.01f) << "after a spin";
 }
 
-TEST_F(SpinStrip, TheKeyCounterStaysOffTheRimAt4To3AlsoWhenItSwells) {
-    window = support::shape::Tablet;
-    openWith("0");
-    const stage::Node& rim = *find("boder_1");
-    const stage::Vec2 centre = rim.toWorld(rim.contentSize().center());
-    const float radius = rim.toWorldTransform().bounds(rim.contentRect()).size.width / 2;
-    tap(middle());
-    for (float time = 0; time < 1.2f; time += Frame) {
-        const stage::Node& counter = *find("key");
-        const stage::Rect box = counter.toWorldTransform().bounds(counter.contentRect());
-        const stage::Vec2 nearest{std::clamp(centre.x, box.left(), box.right()),
-                                  std::clamp(centre.y, box.bottom(), box.top())};
-        ASSERT_GT((nearest - centre).length(), radius) << time << " s after the tap";
-        step(Frame);
+TEST_F(SpinStrip, TheKeyCounterStaysOffTheRimAndTheButtonsAtEachShapeAlsoWhenItSwells) {
+    for (const stage::Extent shape :
+         {support::shape::Tablet, support::shape::Classic, support::shape::Phone}) {
+        SCOPED_TRACE(testing::Message() << shape.width << " x " << shape.height);
+        window = shape;
+        openWith("0");
+        const stage::Node& rim = *find("boder_1");
+        const stage::Vec2 centre = rim.toWorld(rim.contentSize().center());
+        const float radius = rim.toWorldTransform().bounds(rim.contentRect()).size.width / 2;
+        const std::array buttons{boxOf(*find("btn_facebook")), boxOf(*find("btn_back"))};
+        tap(middle());
+        for (float time = 0; time < 1.2f; time += Frame) {
+            const stage::Rect box = boxOf(*find("key"));
+            const stage::Vec2 nearest{std::clamp(centre.x, box.left(), box.right()),
+                                      std::clamp(centre.y, box.bottom(), box.top())};
+            ASSERT_GT((nearest - centre).length(), radius) << time << " s after the tap";
+            for (const stage::Rect& button : buttons) {
+                const stage::Size shared = box.intersected(button).size;
+                ASSERT_EQ(shared.width * shared.height, 0) << time << " s after the tap";
+            }
+            step(Frame);
+        }
+        kill();
     }
 }
 
@@ -187,6 +197,26 @@ TEST_F(SpinStrip, ATouchThatEndsBesideTheWheelOrAfterItHasClosedDoesNothing) {
     advance(15);
     EXPECT_EQ(chips(), 0);
     EXPECT_NE(reachable("btn_play"), nullptr);
+}
+
+TEST_F(SpinStrip, TheSecondTapOrBackKeyOfADoubleTapOnTheMenusButtonLeavesTheOpeningStripAlone) {
+    begin({{"KEY_KEY", "5"}});
+    for (const bool back : {false, true}) {
+        for (const float gap : {0.05f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+            SCOPED_TRACE(testing::Message() << gap << " s later, " << (back ? "back" : "a tap"));
+            tap("btn_spin");
+            advance(gap);
+            back ? pressBack() : tap(middle());
+            advance(2.5f);
+            ASSERT_TRUE(strip().isReady()) << "spun or closed";
+            EXPECT_EQ(committed().at("KEY_KEY"), "5");
+            tap("btn_back");
+            advance(1);
+        }
+    }
+    tap("btn_spin");
+    advance(1.2f);
+    EXPECT_EQ(spin(9), 7'000) << "once it has come in";
 }
 
 TEST_F(SpinStrip, WithoutAKeyItOffersOneForAWholeVideo) {

@@ -56,6 +56,7 @@ TEST_F(StakeChooser, RefusesAStakeThatIsTooHighAndTheBackKeyClosesOnlyTheMessage
     tap(stake(1));
     EXPECT_TRUE(says("confirm_title_not_enough_chip", {"10"}));
     EXPECT_EQ(PlayerManager::getInstance()->getMetaDataForRead()->chipBet, 1);
+    advance(1); // The message takes the back key once it has come in.
     backAndWait();
     EXPECT_TRUE(reach(stake(1)));
     EXPECT_FALSE(asksToExit());

@@ -160,7 +160,7 @@ TEST_F(TutorialHand, WhatChangedInTheProfileIsKeptAndSavingWorksAgain) {
     players().changePlayerChip(UserSeat, 100, true);
     game().endTutorial();
     players().changePlayerChip(UserSeat, 1, true);
-    ASSERT_EQ(game().getGameMode(), PokerGameMode::Tutorial);
+    ASSERT_EQ(game().getGameMode(), PokerGameMode::NewGame);
     game().saveGame();
 
     restart();

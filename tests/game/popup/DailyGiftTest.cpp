@@ -109,6 +109,22 @@ TEST_F(DailyGifts, OnlyALaunchAfterTwoDaysResetsTheLadder) {
     EXPECT_TRUE(gifts().isGiftAvailable());
 }
 
+TEST_F(DailyGifts, AClockSetBackAfterAClaimKeepsTheLadderWhereItWas) {
+    begin();
+    gifts().claimGift();
+    kill();
+    now -= 2min;
+    begin();
+    EXPECT_EQ(gifts().getCurrentGift(), 1);
+    EXPECT_FALSE(gifts().isGiftAvailable());
+    now += 24h;
+    EXPECT_TRUE(gifts().isGiftAvailable());
+    kill();
+    now += 24h - 1s;
+    begin();
+    EXPECT_EQ(gifts().getCurrentGift(), 1) << "two days from the claim by the clock as it stands";
+}
+
 TEST_F(DailyGifts, DamagedValuesReadAsMissing) {
     begin();
     const auto reload = [](const Keys& keys) {
@@ -121,34 +137,34 @@ TEST_F(DailyGifts, DamagedValuesReadAsMissing) {
         reload(dueAt(index));
         EXPECT_EQ(gifts().getCurrentGift(), 0) << index;
     }
-    for (const char* time : {"soon", "-9000000000000", "9000000000000", "99999999999999999999"}) {
+    // What cannot be read as a number of seconds, and what lies before any claim.
+    for (const char* time : {"soon", "12 34", "99999999999999999999", "-9000000000000"}) {
         reload({{"KEY_GIFT_INDEX", "3"}, {"KEY_GIFT_OPEN_TIME", time}, {"KEY_GIFT_RESET_TIME", time}});
         EXPECT_TRUE(gifts().isGiftAvailable()) << time;
         EXPECT_EQ(gifts().getCurrentGift(), 0) << time;
     }
 
-    // Times further ahead than a claim puts them, as a clock that was set wrong at the claim leaves them.
+    // Times further ahead than a claim puts them, as a clock that was ahead at the claim, or has been set
+    // back since, leaves them: the wait is then that of a claim made now, and the ladder stays.
     const auto ahead = [&](std::chrono::seconds wait) {
         return std::to_string(
             std::chrono::floor<std::chrono::seconds>(now + wait).time_since_epoch().count());
     };
-    struct Times {
-        std::chrono::seconds open, reset;
-        bool available;
-        int gift;
-    };
-    for (const auto& [open, reset, available, gift] : {
-             Times{24h, 48h, false, 3},
-             Times{24h + 1s, 48h, true, 3},
-             Times{24h, 48h + 1s, false, 0},
-             Times{8760h + 24h, 8760h + 48h, true, 0},
+    using Times = std::function<std::pair<std::string, std::string>()>;
+    for (const Times& times : {
+             Times([&] { return std::pair{ahead(24h), ahead(48h)}; }),
+             Times([&] { return std::pair{ahead(24h + 1s), ahead(48h + 1s)}; }),
+             Times([&] { return std::pair{ahead(8760h + 24h), ahead(8760h + 48h)}; }),
+             Times([] { return std::pair{"9000000000000", "9000000000000"}; }),
          }) {
-        SCOPED_TRACE(testing::Message() << open.count() << " s, " << reset.count() << " s ahead");
-        reload({{"KEY_GIFT_INDEX", "3"},
-                {"KEY_GIFT_OPEN_TIME", ahead(open)},
-                {"KEY_GIFT_RESET_TIME", ahead(reset)}});
-        EXPECT_EQ(gifts().isGiftAvailable(), available);
-        EXPECT_EQ(gifts().getCurrentGift(), gift);
+        const auto [open, reset] = times();
+        SCOPED_TRACE(open);
+        reload({{"KEY_GIFT_INDEX", "3"}, {"KEY_GIFT_OPEN_TIME", open}, {"KEY_GIFT_RESET_TIME", reset}});
+        EXPECT_EQ(gifts().getCurrentGift(), 3);
+        now += 24h - 1s;
+        EXPECT_FALSE(gifts().isGiftAvailable());
+        now += 1s;
+        EXPECT_TRUE(gifts().isGiftAvailable());
     }
 }
 

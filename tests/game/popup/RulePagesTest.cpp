@@ -2,6 +2,7 @@
 #include "Classes/Game/Popup/Tutorial/Tutorial.hpp"
 #include "Classes/Game/Popup/Tutorial/TutorialRows.hpp"
 #include "Classes/Game/Scene/GameScene/GameScene.hpp"
+#include "platform/stage/ui/ListView.hpp"
 #include "tests/game/popup/PanelFixture.hpp"
 
 namespace dizazavaz {
@@ -49,6 +50,45 @@ TEST_F(RulePages, TheChevronShowsWhileThePageGoesOnBelow) {
     EXPECT_TRUE(chevron.isShown()) << "on a page from its start";
     tap("btn_0");
     EXPECT_FALSE(chevron.isShown());
+}
+
+TEST_F(RulePages, TheRulesWindowCutsNoLineAcrossAtEachShapeInBothLanguages) {
+    for (const stage::Extent shape :
+         {support::shape::Tablet, support::shape::Classic, support::shape::Phone}) {
+        for (const char* language : {"en", "vi"}) {
+            SCOPED_TRACE(testing::Message() << shape.width << " x " << shape.height << ", " << language);
+            window = shape;
+            deviceLanguage = language;
+            begin();
+            open(Tutorial::createPopup({}));
+            const auto labels = all<stage::Label>();
+            const stage::Label& rules = **std::ranges::max_element(
+                labels, {}, [](const stage::Label* label) { return label->layout().lines.size(); });
+            const stage::Node* list = rules.parent();
+            while (dynamic_cast<const stage::ListView*>(list) == nullptr) {
+                list = list->parent();
+            }
+            // A line's letters reach from a little above its foot, which no letter reaches, to a little
+            // above its top, where stacked marks rise.
+            const auto expectWholeLinesAt = [&](float edge, const char* where) {
+                for (const auto& line : rules.layout().lines) {
+                    const stage::Rect box = rules.toWorldTransform().bounds(rules.caretAt(line.start));
+                    const float foot = box.bottom() + 0.05f * box.size.height;
+                    const float marks = box.top() + 0.03f * box.size.height;
+                    EXPECT_TRUE(foot >= edge || marks <= edge) << where << ": " << line.text;
+                }
+            };
+            const stage::Rect window = list->toWorldTransform().bounds(list->contentRect());
+            expectWholeLinesAt(window.bottom(), "at the start");
+            const stage::Vec2 middle = scene().contentRect().center();
+            for (int swipe = 0; swipe < 6; ++swipe) {
+                drag(middle, middle + stage::Vec2{0, 100});
+                advance(1);
+            }
+            expectWholeLinesAt(window.top(), "at the end");
+            kill();
+        }
+    }
 }
 
 TEST_F(RulePages, PracticeLeadsToTheFirstTutorialHand) {

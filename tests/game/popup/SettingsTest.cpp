@@ -150,6 +150,7 @@ TEST_F(SettingsPopup, OnlyACentredPopupReportsAPurchaseAndEachKeyClosesOnePopup)
             tap("btn_1");
             tap("button");
         }
+        advance(1); // The back key waits for the shop's entrance, as taps do.
         pressBack();
         EXPECT_EQ(find<Shop>(), nullptr);
         EXPECT_THAT(calls, ElementsAre("info"));

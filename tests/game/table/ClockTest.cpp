@@ -56,12 +56,14 @@ TEST_F(TurnClock, TicksOnlyWhileItRuns) {
     ASSERT_TRUE(ticks());
     tap("btn_settings");
     EXPECT_FALSE(ticks()) << "under the settings";
+    advance(1); // The popups take the back key once they have come in.
     pressBack();
     advance(0.5f);
     EXPECT_TRUE(ticks());
 
     pressBack();
     EXPECT_FALSE(ticks()) << "asked whether to leave";
+    advance(1);
     tap("btn_no");
     advance(0.5f);
     EXPECT_THAT(speaker().looping(), ElementsAre("clock.mp3"));

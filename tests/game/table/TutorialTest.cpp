@@ -1,3 +1,4 @@
+#include "Classes/Game/Common/ChipText.hpp"
 #include "Classes/Game/Service/Language/ILanguageManager.hpp"
 #include "platform/stage/text/Label.hpp"
 #include "platform/stage/ui/Button.hpp"
@@ -126,6 +127,26 @@ TEST_F(TutorialTable, TwoHandsAreTaughtAndLeaveTheUsersChipsAsTheyWere) {
     EXPECT_EQ(TablePlayer::table(), nullptr);
     EXPECT_EQ(records().seats[UserSeat].chip, StartingChips);
     EXPECT_FALSE(game().checkGameSaved());
+}
+
+TEST_F(TutorialTable, EachPlateShowsTheChipsThatTheSecondHandStartsWith) {
+    playLessons("btnpush", "btnpushall", "btnpushall");
+    tap("btnreplay");
+    const auto chipsShown = [] {
+        std::vector<std::string> texts;
+        for (const char* seat : {"infor_0", "infor_1"}) {
+            // Tagged as the plate's parts are: the plate 2, its chips 3.
+            texts.push_back(find(seat)->child(2)->child<stage::Textual>(3)->text());
+        }
+        return texts;
+    };
+    const auto chipsHeld = [] {
+        return std::vector{common::titleChipsConfig(records().seats[0].chip, true),
+                           common::titleChipsConfig(records().seats[1].chip, true)};
+    };
+    for (int frame = 0; frame < 10; ++frame, advance(0.1f)) {
+        ASSERT_EQ(chipsShown(), chipsHeld()) << frame * 0.1f << " s into the hand";
+    }
 }
 
 TEST_F(TutorialTable, TheClockStaysUnlimitedAfterTheSettings) {

@@ -3,6 +3,8 @@
 #include "platform/stage/ui/TextField.hpp"
 #include "tests/support/stage/StageFixture.hpp"
 
+#include <utf8cpp/utf8.h>
+
 namespace stage {
 namespace {
 
@@ -84,6 +86,43 @@ TEST_F(TextEntries, WhatNoFontCanDrawIsRefusedAndAPictureOfManyCodesIsOneCharact
         lengths.push_back(field.text().size());
     }
     EXPECT_THAT(lengths, testing::ElementsAre(35, 27, 19, 1));
+}
+
+TEST_F(TextEntries, ACodeThatContinuesACharacterJoinsTheOneBeforeTheCaretAlsoWhenTypedAlone) {
+    TextField& field = addField();
+    field.setMaxLength(3);
+    tap(Place);
+    const auto typeOneByOne = [&](std::string_view text) {
+        for (auto next = text.begin(); next != text.end();) {
+            const auto start = next;
+            utf8::unchecked::next(next);
+            input.typeText(std::string(start, next));
+        }
+    };
+    // A family of three, a thumb with a skin tone, a heart with its variation selector, an e with an acute
+    // accent, a flag and a key cap.
+    for (const std::string character :
+         {"👨\u200d👩\u200d👧", "👍🏽", "❤\ufe0f", "e\u0301", "🇻🇳", "1\ufe0f\u20e3"}) {
+        SCOPED_TRACE(character);
+        field.setText("");
+        typeOneByOne("a" + character + "b" + character);
+        EXPECT_EQ(field.text(), "a" + character + "b") << "three characters";
+        input.pressEditKey(EditKey::Backspace);
+        input.pressEditKey(EditKey::Backspace);
+        EXPECT_EQ(field.text(), "a") << "erased as one";
+    }
+
+    field.setText("a");
+    typeOneByOne("中\u0301\u200d👩");
+    EXPECT_EQ(field.text(), "a") << "nothing of a character that no font draws";
+
+    field.setText("ab");
+    typeOneByOne("\u0301");
+    input.pressEditKey(EditKey::Home);
+    typeOneByOne("\u0301\u200d");
+    input.pressEditKey(EditKey::Right);
+    typeOneByOne("\u0300");
+    EXPECT_EQ(field.text(), "a\u0300b\u0301") << "none at the start, and each with the character before";
 }
 
 TEST_F(TextEntries, AnEmptyFieldShowsItsPlaceholderAndWhileOpenABlinkingCaret) {

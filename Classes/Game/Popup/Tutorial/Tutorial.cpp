@@ -2,7 +2,6 @@
 
 #include "Classes/Game/Common/Breadcrumb.hpp"
 #include "Classes/Game/Common/ReadLayout.hpp"
-#include "Classes/Game/Manager/GameManager.hpp"
 #include "Classes/Game/Popup/Tutorial/TutorialRows.hpp"
 #include "Classes/Game/Scene/MainScene/MSComponents/EnterTable.hpp"
 #include "Classes/Game/Service/Language/ILanguageManager.hpp"
@@ -41,8 +40,7 @@ std::string text(const std::string& keyStart, const char* keyEnd) {
 
 void cbPlay() {
     breadcrumb();
-    GameManager::getInstance()->startTutorial(0);
-    enterTable();
+    enterTutorial();
 }
 
 } // namespace
@@ -72,15 +70,45 @@ void Tutorial::onNodeLoaded() {
     tabs_.showMoreBelow(descendant("more"));
 }
 
-/// The page is as long as its text and a line more, so that it ends where the rules do.
+/// The page is as long as its text and a line more, so that it ends where the rules do. A window's edge that
+/// cuts a line across leaves the marks above its letters, or the tails below them, standing alone: so each
+/// edge of the window lies in the gap between two paragraphs, at the start and scrolled to the end alike, or
+/// where there is none near, between two lines. Stacked marks rise a little above their line, into the foot
+/// of the line before, which no letter reaches: such an edge lies that much higher.
 void Tutorial::drawRule() {
+    constexpr float MarksAbove = 0.04f; // Of a line
+    constexpr float GapsWithin = 3;     // Lines from where the window or the page would end
     stage::ListView& list = tabs_.list(RulesTab);
-    const auto [width, listHeight] = list.contentSize();
+    const auto [width, shown] = list.contentSize();
     auto* label = stage::make<stage::Label>(languages().getText("tutorial_text_rule"),
                                             "MyriadPro-Regular.ttf", RuleFontSize);
     label->setBox({(1 - 2 * RuleMargin) * width, 0});
     label->setAnchor({0, 1});
-    stage::Widget* item = addItem(list, (label->contentSize().height + RuleFontSize) / listHeight);
+    float page = label->contentSize().height + RuleFontSize;
+    if (const auto& lines = label->layout().lines; !lines.empty()) {
+        const float pitch = label->contentSize().height / static_cast<float>(lines.size());
+        const float marks = MarksAbove * pitch;
+        // The middles of the blank lines, from the page's top.
+        std::vector<float> gaps;
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            if (lines[index].text.empty()) {
+                gaps.push_back((static_cast<float>(index) + 0.5f) * pitch);
+            }
+        }
+        const auto lastGap =
+            std::ranges::find_if(gaps.rbegin(), gaps.rend(), [&](float gap) { return gap <= shown; });
+        const float window = lastGap != gaps.rend() && *lastGap >= shown - GapsWithin * pitch
+                                 ? *lastGap
+                                 : std::max(1.0f, std::floor(shown / pitch)) * pitch - marks;
+        list.setPosition(list.position() + stage::Vec2{0, (shown - window) / 2});
+        list.setContentSize({width, window});
+        // Scrolled to its end, the window's top stands at `page - window`.
+        const auto firstGap = std::ranges::find_if(gaps, [&](float gap) { return window + gap >= page; });
+        page = firstGap != gaps.end() && window + *firstGap <= page + GapsWithin * pitch
+                   ? window + *firstGap
+                   : std::ceil((page - window + marks) / pitch) * pitch - marks + window;
+    }
+    stage::Widget* item = addItem(list, page / list.contentSize().height);
     label->setPosition({RuleMargin * width, item->contentSize().height});
     item->addChild(label);
 }

@@ -121,6 +121,8 @@ void GameSceneTutorial::cbReplay() {
     tutorialPages_ = 0;
     startNextHand();
     game().startTutorial(game().getTutorialIndex() + 1);
+    // The next lesson deals its own chips, after the plates have shown those that the last one left.
+    updateAllInformation();
 }
 
 void GameSceneTutorial::cbBack() {

@@ -1,5 +1,6 @@
 #include "Classes/Game/Scene/MainScene/MSComponents/EnterTable.hpp"
 
+#include "Classes/Game/Manager/GameManager.hpp"
 #include "Classes/Game/Scene/GameScene/GameScene.hpp"
 #include "platform/stage/scene/SceneManager.hpp"
 
@@ -12,6 +13,16 @@ bool enterTable() {
         stage::SceneManager::current().show(table, FadeSeconds);
     }
     return table != nullptr;
+}
+
+bool enterTutorial() {
+    GameManager& game = *GameManager::getInstance();
+    game.startTutorial(0);
+    if (enterTable()) {
+        return true;
+    }
+    game.endTutorial();
+    return false;
 }
 
 } // namespace dizazavaz

@@ -44,8 +44,7 @@ void MainComponents::confirmFirstTimeToPlay() {
         showMenu();
     };
     const auto learn = [decline] {
-        game().startTutorial(0);
-        if (enterTable()) {
+        if (enterTutorial()) {
             countStart();
         } else {
             decline();

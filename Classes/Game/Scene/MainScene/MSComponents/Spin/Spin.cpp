@@ -22,6 +22,11 @@ namespace act = stage::act;
 
 constexpr float WindowRadius = 120;
 constexpr float MoveSeconds = 0.5f;
+constexpr float ControlFadeSeconds = 0.2f;
+
+/// The open strip is seen whole, and a moment longer, before it is spun: the second tap of a double tap on
+/// the menu's button, even a slow one, lands on it meanwhile.
+constexpr float EntranceSeconds = 1;
 
 /// As fractions of the parent's size.
 constexpr stage::Vec2 ClosedPlace{0.26f, -0.45f};
@@ -42,7 +47,7 @@ void showControl(stage::Node& control, bool shown, std::uint8_t opacity = stage:
         control.stopAllActions();
         control.setScale(1);
         control.setOpacity(0);
-        control.runAction(act::after(MoveSeconds, act::fadeTo(0.2f, opacity)));
+        control.runAction(act::after(MoveSeconds, act::fadeTo(ControlFadeSeconds, opacity)));
     }
 }
 
@@ -169,12 +174,13 @@ void Spin::configTouches() {
     touches->moved = [this](const stage::Touch& touch) { configOnTouchMoving(touch); };
     touches->ended = [this](const stage::Touch& touch) { configOnTouchEnded(touch); };
     touches->cancelled = [this](const stage::Touch&) { held_ = false; };
-    addListener(touches);
+    listenToTouches(*this, touches);
 }
 
 void Spin::onOpen() {
     breadcrumb();
     stopAllActions();
+    enterFor(*this, EntranceSeconds);
     setVisible(true);
     checkAndConfigJackPot();
     setKeyboardEnabled(true);
@@ -208,7 +214,9 @@ void Spin::onClose() {
 void Spin::onKeyReleased(stage::KeyEvent& event) {
     if (state_ != State::Closed) {
         event.stopPropagation();
-        onClose();
+        if (takesTaps()) {
+            onClose();
+        }
     }
 }
 

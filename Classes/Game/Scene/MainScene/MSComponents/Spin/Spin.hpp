@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Game/Common/LayoutClass.hpp"
+#include "Classes/Game/Common/Taps.hpp"
 #include "Classes/Game/Manager/SpinnerManager.hpp"
 #include "Classes/Game/Scene/MainScene/MSComponents/Spin/Prizes.hpp"
 #include "platform/stage/scene/Layer.hpp"
@@ -17,8 +18,8 @@ namespace dizazavaz {
 class RewardedVideoAdComponent;
 
 /// The lucky spin: an endless strip of prizes behind a round window. Closed, it is an ornament of the menu
-/// that turns by itself; open, it fills the screen and a swipe spins it for a key.
-class Spin : public LayoutClass<Spin, stage::Layer> {
+/// that turns by itself; open, it fills the screen and a swipe spins it for a key, once it has arrived.
+class Spin : public LayoutClass<Spin, stage::Layer>, public Entrance {
 public:
     using Callback = std::function<void()>;
 
