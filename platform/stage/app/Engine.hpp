@@ -90,6 +90,7 @@ private:
     bool animating_ = true;
     bool inBackground_ = false;
     bool ending_ = false;
+    bool deviceAsked_ = false;
 };
 
 } // namespace stage
