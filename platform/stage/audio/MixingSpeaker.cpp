@@ -220,12 +220,12 @@ void MixingSpeaker::passUnheard() const {
             voice.unheard += stepOf(voice, voice.stream->rate()) * frames;
             voice.over = !voice.playback.loop &&
                          voice.unheard >= static_cast<double>(voice.stream->framesLeft()) - voice.position;
-        } else if (voice.clip->decoded) {
-            const auto count = static_cast<double>(voice.clip->samples.size());
-            voice.position += stepOf(voice, voice.clip->rate) * frames;
+        } else if (const Clip& clip = *voice.clip; clip.decoded) {
+            const auto count = static_cast<double>(clip.samples.size());
+            voice.position += clip.rate > 0 ? stepOf(voice, clip.rate) * frames : count;
             voice.begun = true;
             if (voice.position >= count) {
-                voice.over = !voice.playback.loop || count == 0;
+                voice.over = !voice.playback.loop || count == 0 || clip.rate <= 0;
                 voice.position = voice.over ? count : std::fmod(voice.position, count);
             }
         }

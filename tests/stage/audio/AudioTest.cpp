@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <ranges>
 #include <sndfile.hh>
 #include <thread>
 
@@ -263,6 +264,23 @@ TEST_F(Sounds, MusicAtAnotherRateIsHeardAtItsPitchWithoutASeamWhereTheDeviceAsks
     EXPECT_LT(steepest, 1.2f * std::numbers::pi_v<float> * ToneHertz / DeviceRate);
 }
 
+TEST_F(Sounds, ALoopingTrackCutShortIsSaidToBeOffOnlyOnce) {
+    const auto whole = std::filesystem::file_size(root.path() / "stereo.mp3");
+    std::filesystem::copy_file(root.path() / "stereo.mp3", root.path() / "cut.mp3");
+    std::filesystem::resize_file(root.path() / "cut.mp3", whole / 2);
+    MixingSpeaker speaker(Rate);
+    testing::internal::CaptureStderr();
+    speaker.start(1, (root.path() / "cut.mp3").string(), SoundKind::Music, {.loop = true});
+    std::vector<StereoFrame> frames(Rate / 10);
+    for (int tenth = 0; tenth < 40; ++tenth) { // Half a second a time round.
+        speaker.waitForDecoder();
+        speaker.mix(frames);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_GT(loudest(frames), 0.2f);
+    EXPECT_LE(std::ranges::distance(std::views::split(said, std::string_view("Xing"))) - 1, 1) << said;
+}
+
 TEST_F(Sounds, PauseResumeAndStopFadeWithStepsNoLargerThanTheMusicsOwn) {
     constexpr std::size_t FramesPerCall = 777; // So that each change falls mid-wave.
     MixingSpeaker speaker(Rate);
@@ -277,7 +295,7 @@ TEST_F(Sounds, PauseResumeAndStopFadeWithStepsNoLargerThanTheMusicsOwn) {
             heard.resize(heard.size() + FramesPerCall);
             speaker.mix(std::span(heard).last(FramesPerCall));
         }
-        return std::span(heard).subspan(from);
+        return std::vector(heard.begin() + static_cast<std::ptrdiff_t>(from), heard.end());
     };
     play(0.1f); // The encoder's silence.
     const float own = steepest(play(0.2f));
@@ -292,9 +310,9 @@ TEST_F(Sounds, PauseResumeAndStopFadeWithStepsNoLargerThanTheMusicsOwn) {
     EXPECT_LT(steepest(resumed), own * 1.1f);
     EXPECT_LT(steepest(stopped), own * 1.1f);
     // Within a few milliseconds.
-    EXPECT_LT(loudest(paused.subspan(Rate / 50)), Silent);
-    EXPECT_NEAR(loudest(resumed.subspan(Rate / 50)), 0.5f, 0.05f);
-    EXPECT_LT(loudest(stopped.subspan(Rate / 50)), Silent);
+    EXPECT_LT(loudest(std::span(paused).subspan(Rate / 50)), Silent);
+    EXPECT_NEAR(loudest(std::span(resumed).subspan(Rate / 50)), 0.5f, 0.05f);
+    EXPECT_LT(loudest(std::span(stopped).subspan(Rate / 50)), Silent);
 }
 
 /// Opened or not as the test says, and asked for frames by the test.
@@ -384,8 +402,12 @@ TEST_F(Sounds, ASoundServerThatNeverAnswersHoldsUpNeitherTheSoundsNorTheirEnd) {
         auto opened = std::make_unique<MixingSpeaker>(SoundDevice::systemDefault());
         MixingSpeaker& speaker = *opened;
         Audio audio(std::move(opened));
+        testing::internal::CaptureStderr();
         audio.openDevice();
         ASSERT_TRUE(eventually([&] { return server.connections() > 0; }));
+        std::fputs("beside the sound\n", stderr); // Only the sound libraries are quieted.
+        std::fflush(stderr);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("beside the sound"));
         const SoundId effect = audio.playEffect("mono.mp3");
         EXPECT_TRUE(eventually([&] { return speaker.isOver(effect); }));
     }
