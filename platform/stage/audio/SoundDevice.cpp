@@ -20,8 +20,8 @@ constexpr Uint16 FramesPerCall = 1024; // 23 ms: late enough for a busy machine,
 /// library is the one that SDL loads, and stays loaded.
 class QuietAlsa {
 public:
-    QuietAlsa() {
-        if (logLevel() >= LogLevel::Warn && setHandler() != nullptr) {
+    explicit QuietAlsa(bool quiet) : quiet_(quiet && setHandler() != nullptr) {
+        if (quiet_) {
             setHandler()(drop);
         }
     }
@@ -30,7 +30,7 @@ public:
     QuietAlsa& operator=(const QuietAlsa&) = delete;
 
     ~QuietAlsa() {
-        if (logLevel() >= LogLevel::Warn && setHandler() != nullptr) {
+        if (quiet_) {
             setHandler()(nullptr); // ALSA's own again.
         }
     }
@@ -53,6 +53,8 @@ private:
         }();
         return found;
     }
+
+    bool quiet_;
 };
 
 class SdlDevice final : public SoundDevice {
@@ -61,7 +63,8 @@ public:
 
     int open(Fill fill) override {
         fill_ = std::move(fill);
-        const QuietAlsa quiet;
+        // A debugging player sees what the libraries say the first time, and not again every few seconds.
+        const QuietAlsa quiet(logLevel() >= LogLevel::Warn || std::exchange(looked_, true));
         const std::scoped_lock starting(startingSdl());
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             return 0;
@@ -101,6 +104,7 @@ private:
 
     Fill fill_;
     SDL_AudioDeviceID device_ = 0;
+    bool looked_ = false;
 };
 
 } // namespace

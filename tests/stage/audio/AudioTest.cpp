@@ -358,7 +358,10 @@ private:
     std::shared_ptr<State> state_;
 };
 
-TEST_F(Sounds, WhileThereIsNoDeviceSoundsEndByTheClockAndADeviceIsTakenWhenThereIsOne) {
+/// The thread that opens the device, and opens it again.
+using DeviceThread = Sounds;
+
+TEST_F(DeviceThread, WhileThereIsNoDeviceSoundsEndByTheClockAndADeviceIsTakenWhenThereIsOne) {
     const auto device = std::make_shared<StandInDevice::State>();
     MixingSpeaker speaker(std::make_unique<StandInDevice>(device), {.forLoss = 1ms, .forDevice = 1ms});
     const std::string tone = (root.path() / "mono.mp3").string();
@@ -394,7 +397,7 @@ TEST_F(Sounds, WhileThereIsNoDeviceSoundsEndByTheClockAndADeviceIsTakenWhenThere
     EXPECT_THAT(log.take(LogLevel::Warn), IsEmpty());
 }
 
-TEST_F(Sounds, ASoundServerThatNeverAnswersHoldsUpNeitherTheSoundsNorTheirEnd) {
+TEST_F(DeviceThread, ASoundServerThatNeverAnswersHoldsUpNeitherTheSoundsNorTheirEnd) {
     const support::MuteServer server;
     const support::ScopedVariable drivers("SDL_AUDIODRIVER", "pulseaudio");
     const support::ScopedVariable address("PULSE_SERVER", server.address().c_str());
