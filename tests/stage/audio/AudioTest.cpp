@@ -382,6 +382,7 @@ TEST_F(DeviceThread, WhileThereIsNoDeviceSoundsEndByTheClockAndADeviceIsTakenWhe
     speaker.start(2, tone, SoundKind::Effect, {});
     speaker.waitForDecoder();
     device->heard(0.5f);
+    std::this_thread::sleep_for(1s);
     EXPECT_FALSE(speaker.isOver(2)); // The device's time, and not the clock's.
 
     device->there = false;
