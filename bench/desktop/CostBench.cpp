@@ -247,12 +247,24 @@ void costOfEachScreen(benchmark::State& state) {
     }
 }
 
-/// `./play` on a built tree, with its own checks.
-void timeFromPlay(benchmark::State& state) {
+/// `./play` on a built tree, with its own checks, and SDL's choice of sound as `sound` sets it.
+void timeFromPlayWith(benchmark::State& state, const Process::Words& sound) {
     timeBesideTheEmptyWindow(state, [&](const TempFolder& data) {
-        return Process({"env", "SDL_AUDIODRIVER=dummy", PLAY_SCRIPT, "--data-dir", data.path(), "--size",
-                        sizeOf(state)});
+        Process::Words words{"env"};
+        words.insert(words.end(), sound.begin(), sound.end());
+        words.insert(words.end(), {PLAY_SCRIPT, "--data-dir", data.path(), "--size", sizeOf(state)});
+        return Process(words);
     });
+}
+
+/// With the machine's own sound, as a player has it.
+void timeFromPlay(benchmark::State& state) {
+    timeFromPlayWith(state, {"-u", "SDL_AUDIODRIVER"});
+}
+
+/// With SDL's device that plays nothing, and opens at once.
+void timeFromPlayWithTheDummySoundDevice(benchmark::State& state) {
+    timeFromPlayWith(state, {"SDL_AUDIODRIVER=dummy"});
 }
 
 /// The window of the tests, and one that shows pictures at nearly the size at which they were made.
@@ -262,6 +274,11 @@ void windows(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(costOfEachScreen)->Apply(windows)->Iterations(2)->Unit(benchmark::kSecond);
 BENCHMARK(timeFromPlay)->Apply(windows)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(timeFromPlayWithTheDummySoundDevice)
+    ->Apply(windows)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(timeToLaunchScene)->Apply(windows)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(memoryAtTheTable)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -1,5 +1,6 @@
 #include "platform/stage/storage/SettingsStore.hpp"
 #include "tests/support/desktop/RealGame.hpp"
+#include "tests/support/stage/MuteServer.hpp"
 
 #include <gmock/gmock.h>
 
@@ -82,6 +83,7 @@ TEST_F(Launcher, ALostDisplaySavesAContinuedHandAndSaysSoInOneLine) {
 TEST_F(Launcher, WithoutASoundDeviceItWarnsOnceAndSavesOnSigterm) {
     RealGame game(data, {}, {"SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=/dev/null"});
     awaitPicture();
+    game.awaitLog("no sound device"); // Said once the window is open, as the device is looked for.
     game.signal(SIGTERM);
     EXPECT_EQ(game.awaitExit(), 0);
     EXPECT_THAT(game.errors(), MatchesRegex("[^\n]*no sound device[^\n]*\n"));
@@ -95,6 +97,17 @@ TEST_F(Launcher, TheGameHasOneHeapForAllItsThreads) {
     EXPECT_THAT(game.environment("GLIBC_TUNABLES"), testing::Optional(HasSubstr("glibc.malloc.arena_max=1")));
     game.signal(SIGTERM);
     EXPECT_EQ(game.awaitExit(), 0);
+}
+
+TEST_F(Launcher, ASoundServerThatNeverAnswersHoldsUpNeitherTheWindowNorTheEnd) {
+    const MuteServer server;
+    RealGame game(data, {}, {"SDL_AUDIODRIVER=", "PULSE_SERVER=" + server.address()});
+    awaitPicture();
+    await("the sound server's connection", [&] { return server.connections() > 0; });
+    EXPECT_TRUE(server.isHeld()); // The picture came while the sound still waited.
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.awaitExit(), 0);
+    EXPECT_NE(stored("KEY_USER_CHIPS"), "");
 }
 
 TEST_F(Launcher, HelpIsShownAndWhatCannotStartGetsOneLine) {

@@ -18,8 +18,6 @@
 #include "platform/stage/system/Memory.hpp"
 #include "platform/stage/text/FontCache.hpp"
 
-#include <future>
-
 namespace stage {
 namespace {
 
@@ -40,15 +38,13 @@ Viewport viewportOf(const Screen& screen) {
 struct Engine::Parts {
     Parts(const EngineSetup& setup, const WindowAttributes& attributes)
         : store(setup.dataFolder),
-          openingSpeaker(std::async(std::launch::async, setup.openSpeaker)),
           window(setup.window, attributes),
           files(setup.assetRoot),
-          audio(openingSpeaker.get()),
+          audio(setup.openSpeaker()),
           screen(window.extent().size()),
           renderer([this] { window.openContext(); }) {}
 
     SettingsStore store;
-    std::future<std::unique_ptr<Speaker>> openingSpeaker; ///< Beside the window, since both take a while.
     Window window;
     FileSystem files;
     Device device;
@@ -89,6 +85,12 @@ bool Engine::launch() {
 }
 
 void Engine::runFrame(float seconds, Output output) {
+    // Once the window is open, since the sound libraries' start, which takes SDL's lock of its parts, can
+    // take as long as a sound server that never answers.
+    if (!deviceAsked_ && !windowIsOpening()) {
+        deviceAsked_ = true;
+        parts_->audio.openDevice();
+    }
     if (wantsFrames()) {
         advance(seconds);
         bool churned = false;

@@ -14,6 +14,7 @@ struct EngineSetup {
     std::string assetRoot;
     std::string dataFolder;
     WindowSetup window;
+    /// Called as the engine starts, and asked to open its device once the window is open.
     std::function<std::unique_ptr<Speaker>()> openSpeaker = Speaker::open;
 };
 
@@ -97,6 +98,7 @@ private:
     bool inBackground_ = false;
     bool ending_ = false;
     bool unable_ = false;
+    bool deviceAsked_ = false;
 };
 
 } // namespace stage

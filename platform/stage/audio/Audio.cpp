@@ -4,9 +4,14 @@
 #include "platform/stage/storage/FileSystem.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace stage {
 namespace {
+
+/// Four octaves each way. Slower, an effect lasts for ever; faster, it is over before it is heard.
+constexpr float LowestPitch = 1.0f / 16;
+constexpr float HighestPitch = 16;
 
 std::string findSound(std::string_view name) {
     std::string path = FileSystem::current().resolve(name);
@@ -32,7 +37,15 @@ void Audio::preloadEffect(std::string_view name) {
 }
 
 SoundId Audio::playEffect(std::string_view name, const Playback& playback) {
-    return start(name, {SoundKind::Effect, playback});
+    if (!std::isfinite(playback.pitch) || playback.pitch <= 0) {
+        log(LogLevel::Error, StageTag,
+            format("Cannot play %.*s at a pitch of %g", static_cast<int>(name.size()), name.data(),
+                   static_cast<double>(playback.pitch)));
+        return NoSound;
+    }
+    Playback bounded = playback;
+    bounded.pitch = std::clamp(playback.pitch, LowestPitch, HighestPitch);
+    return start(name, {SoundKind::Effect, bounded});
 }
 
 void Audio::stopEffect(SoundId id) {

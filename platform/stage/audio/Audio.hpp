@@ -15,10 +15,14 @@ public:
     /// Without a speaker it warns once and goes on in silence.
     explicit Audio(std::unique_ptr<Speaker> speaker = Speaker::open());
 
+    /// Lets the speaker open its device, which may take a while: sounds go on meanwhile.
+    void openDevice() { speaker_->openDevice(); }
+
     /// Looks for the file, and lets the speaker prepare as it sees fit.
     void preloadEffect(std::string_view name);
 
-    /// `NoSound` when the file is missing.
+    /// `NoSound` when the file is missing, or the pitch is not a positive number; a pitch beyond a few
+    /// octaves is taken as the furthest that is heard.
     SoundId playEffect(std::string_view name, const Playback& playback = {});
 
     /// Does nothing for an effect that is over, or for `NoSound`.

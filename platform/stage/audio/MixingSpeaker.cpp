@@ -3,21 +3,19 @@
 #include "platform/stage/base/Log.hpp"
 #include "platform/stage/base/SdlThreads.hpp"
 
-#include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace stage {
 namespace {
 
 constexpr std::chrono::milliseconds RefillInterval{500};
-constexpr int WantedRate = 44100;      // That of the game's sounds, so that most need no resampling.
-constexpr Uint16 FramesPerCall = 1024; // 23 ms: late enough for a busy machine, soon enough for a tap.
+constexpr int UsualRate = 44100; ///< Of the game's sounds, and of a device until one says otherwise.
 constexpr float SampleScale = 1.0f / 32768;
+/// Long enough that a wave cut off mid-swing is not heard as a click, short enough to seem at once.
+constexpr float FadeSeconds = 0.005f;
 
 /// A sound's frames, one or two channels each.
 struct Sound {
@@ -28,10 +26,18 @@ struct Sound {
     long frames() const { return static_cast<long>(samples.size()) / channels; }
 };
 
-/// The gains on the left and the right, at the first frame and after the last.
+/// The gains on the left and the right, at the first frame and after the last, and a fade on both: its
+/// level before the first frame, and its change with each frame, to neither side of 0 and 1.
 struct Glide {
     StereoFrame from;
     StereoFrame to;
+    float fade = 1;
+    float fadeStep = 0;
+
+    float at(std::size_t side, std::size_t frame, float along) const {
+        const float level = std::clamp(fade + fadeStep * static_cast<float>(frame + 1), 0.0f, 1.0f);
+        return (from[side] + (to[side] - from[side]) * along) * level;
+    }
 };
 
 /// Two channels are heard as they are. One is shared between the sides, with 4.5 dB less on each in the
@@ -68,86 +74,168 @@ std::size_t addResampled(const Sound& sound, long readable, double& position, do
             const auto channel = std::min<std::size_t>(side, static_cast<std::size_t>(sound.channels) - 1);
             const float first = sound.samples[static_cast<std::size_t>(index * sound.channels) + channel];
             const float second = sound.samples[static_cast<std::size_t>(next * sound.channels) + channel];
-            const float gain = gains.from[side] + (gains.to[side] - gains.from[side]) * along;
-            frames[done][side] += (first + (second - first) * weight) * gain * SampleScale;
+            frames[done][side] +=
+                (first + (second - first) * weight) * gains.at(side, done, along) * SampleScale;
         }
     }
     return done;
 }
 
-Glide glideOf(float heardGain, const Playback& playback, int channels) {
-    return {gainsOf(heardGain, playback.pan, channels), gainsOf(playback.gain, playback.pan, channels)};
-}
-
-/// Where there is no device, the system's sound libraries each write lines of their own on standard error.
-template <class Opening>
-auto quietly(const Opening& open) {
-    const int errors = dup(STDERR_FILENO);
-    if (errors >= 0 && logLevel() >= LogLevel::Warn) {
-        const int nowhere = ::open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    auto opened = open();
-    dup2(errors, STDERR_FILENO);
-    close(errors);
-    return opened;
-}
-
-void fill(void* speaker, Uint8* bytes, int length) {
-    static_cast<MixingSpeaker*>(speaker)->mix(std::span(
-        reinterpret_cast<StereoFrame*>(bytes), static_cast<std::size_t>(length) / sizeof(StereoFrame)));
+Glide glideOf(float heardGain, const Playback& playback, int channels, float fade, float fadeStep) {
+    return {gainsOf(heardGain, playback.pan, channels), gainsOf(playback.gain, playback.pan, channels), fade,
+            fadeStep};
 }
 
 } // namespace
 
-std::unique_ptr<Speaker> Speaker::open() {
-    return MixingSpeaker::openDevice();
-}
+/// What the speaker and the thread that keeps its device share. That thread may be held for as long as the
+/// system takes to answer, and outlives the speaker then.
+struct MixingSpeaker::Link {
+    explicit Link(std::unique_ptr<SoundDevice> device, MixingSpeaker& speaker)
+        : device(std::move(device)), speaker(&speaker) {}
 
-std::unique_ptr<MixingSpeaker> MixingSpeaker::openDevice() {
-    const LibraryThread thread; // The engine opens its speaker on a thread of its own.
-    return quietly([]() -> std::unique_ptr<MixingSpeaker> {
-        const std::scoped_lock starting(startingSdl()); // Beside the window, which starts the video.
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            return nullptr;
-        }
-        auto speaker = std::make_unique<MixingSpeaker>(WantedRate);
-        SDL_AudioSpec wanted{.freq = WantedRate,
-                             .format = AUDIO_F32SYS,
-                             .channels = 2,
-                             .samples = FramesPerCall,
-                             .callback = fill,
-                             .userdata = speaker.get()};
-        SDL_AudioSpec obtained{};
-        // A device opens paused, so that nothing is mixed before the speaker knows the rate.
-        const SDL_AudioDeviceID device =
-            SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-        if (device == 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return nullptr;
-        }
-        speaker->rate_ = obtained.freq;
-        speaker->device_ = device;
-        SDL_PauseAudioDevice(device, 0);
-        return speaker;
-    });
+    std::unique_ptr<SoundDevice> device;
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    MixingSpeaker* speaker; ///< Null once it has gone.
+    bool started = false;   ///< The device asks the speaker for frames.
+};
+
+std::unique_ptr<Speaker> Speaker::open() {
+    return std::make_unique<MixingSpeaker>(SoundDevice::systemDefault());
 }
 
 MixingSpeaker::MixingSpeaker(int rate)
-    : rate_(rate), decoder_([this](const std::stop_token& stop) { decodeUntil(stop); }) {}
+    : rate_(rate), attached_(true), decoder_([this](const std::stop_token& stop) { decodeUntil(stop); }) {}
+
+MixingSpeaker::MixingSpeaker(std::unique_ptr<SoundDevice> device, DevicePatience patience)
+    : rate_(UsualRate),
+      attached_(false),
+      unheardSince_(Clock::now()),
+      link_(std::make_shared<Link>(std::move(device), *this)),
+      patience_(patience),
+      decoder_([this](const std::stop_token& stop) { decodeUntil(stop); }) {}
 
 MixingSpeaker::~MixingSpeaker() {
-    if (device_ != 0) {
-        SDL_CloseAudioDevice(device_); // Returns when the device's thread has stopped mixing.
-        const std::scoped_lock starting(startingSdl());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (link_) {
+        const std::scoped_lock lock(link_->mutex);
+        if (link_->started) {
+            link_->device->pause();
+        }
+        link_->speaker = nullptr;
+    }
+    if (keeper_.joinable()) {
+        keeper_.request_stop();
+        keeper_.detach(); // It closes the device, or gives up on it, once the system answers.
+    }
+}
+
+void MixingSpeaker::openDevice() {
+    if (link_ && !keeper_.joinable()) {
+        keeper_ = std::jthread([link = link_, patience = patience_](const std::stop_token& stop) {
+            keepDevice(link, patience, stop);
+        });
+    }
+}
+
+void MixingSpeaker::keepDevice(const std::shared_ptr<Link>& link, DevicePatience patience,
+                               const std::stop_token& stop) {
+    const LibraryThread thread;
+    bool warned = false;
+    bool lost = false;
+    std::unique_lock lock(link->mutex);
+    while (!stop.stop_requested() && link->speaker != nullptr) {
+        MixingSpeaker& speaker = *link->speaker;
+        lock.unlock();
+        const int rate =
+            link->device->open([&speaker](std::span<StereoFrame> frames) { speaker.mix(frames); });
+        lock.lock();
+        if (rate > 0 && link->speaker != nullptr && !stop.stop_requested()) {
+            speaker.attach(rate);
+            link->device->start();
+            link->started = true;
+            if (std::exchange(lost, false)) {
+                log(LogLevel::Info, StageTag, "the sound device is back");
+            }
+            while (!link->changed.wait_for(lock, stop, patience.forLoss,
+                                           [&] { return link->device->isLost(); })) {
+                if (stop.stop_requested()) {
+                    return; // The speaker has paused the device, and its device closes as the link goes.
+                }
+            }
+            link->device->pause();
+            link->started = false;
+            speaker.detach();
+            lost = true;
+            log(LogLevel::Info, StageTag, "the sound device was lost: going on in silence");
+            lock.unlock();
+            link->device->close();
+            lock.lock();
+            continue; // Another may be there already.
+        }
+        if (rate == 0 && !std::exchange(warned, true) && !lost) {
+            log(LogLevel::Warn, StageTag, "no sound device: going on in silence");
+        }
+        link->changed.wait_for(lock, stop, patience.forDevice, [] { return false; });
+    }
+}
+
+void MixingSpeaker::attach(int rate) {
+    const std::scoped_lock lock(mutex_);
+    passUnheard();
+    rate_ = rate;
+    attached_ = true;
+    for (auto& [id, voice] : voices_) {
+        voice.fade = voice.begun ? 0 : voice.fade; // What the clock has taken part of comes in softly.
+    }
+}
+
+void MixingSpeaker::detach() {
+    const std::scoped_lock lock(mutex_);
+    attached_ = false;
+    unheardSince_ = Clock::now();
+}
+
+void MixingSpeaker::passUnheard() const {
+    if (attached_) {
+        return;
+    }
+    const Clock::time_point now = Clock::now();
+    const double frames =
+        std::chrono::duration<double>(now - std::exchange(unheardSince_, now)).count() * rate_;
+    for (auto next = voices_.begin(); next != voices_.end();) {
+        Voice& voice = next->second;
+        if (voice.stopped) {
+            next = voices_.erase(next);
+            continue;
+        }
+        ++next;
+        voice.fade = voice.paused ? 0 : 1;
+        voice.heardGain = voice.playback.gain;
+        if (voice.paused || voice.over) {
+            continue;
+        }
+        if (voice.stream) {
+            // The music holds, and only ends where it would have.
+            voice.unheard += stepOf(voice, voice.stream->rate()) * frames;
+            voice.over = !voice.playback.loop &&
+                         voice.unheard >= static_cast<double>(voice.stream->framesLeft()) - voice.position;
+        } else if (const Clip& clip = *voice.clip; clip.decoded) {
+            const auto count = static_cast<double>(clip.samples.size());
+            voice.position += clip.rate > 0 ? stepOf(voice, clip.rate) * frames : count;
+            voice.begun = true;
+            if (voice.position >= count) {
+                voice.over = !voice.playback.loop || count == 0 || clip.rate <= 0;
+                voice.position = voice.over ? count : std::fmod(voice.position, count);
+            }
+        }
     }
 }
 
 void MixingSpeaker::start(SoundId id, const std::string& path, SoundKind kind, const Playback& playback) {
     auto stream = kind == SoundKind::Music ? std::make_shared<MusicStream>(path, playback.loop) : nullptr;
     const std::scoped_lock lock(mutex_);
+    passUnheard();
     Voice& voice = voices_[id] = {.playback = playback, .heardGain = playback.gain};
     if (stream) {
         voice.stream = std::move(stream);
@@ -165,27 +253,42 @@ void MixingSpeaker::setGain(SoundId id, float gain) {
 
 void MixingSpeaker::setPaused(SoundId id, bool paused) {
     const std::scoped_lock lock(mutex_);
-    voices_.at(id).paused = paused;
+    passUnheard();
+    Voice& voice = voices_.at(id);
+    voice.paused = paused;
+    if (!voice.begun) {
+        voice.fade = paused ? 0 : 1; // Nothing of it has been heard, to fade from.
+    }
 }
 
 bool MixingSpeaker::isOver(SoundId id) const {
     const std::scoped_lock lock(mutex_);
+    passUnheard();
     return voices_.at(id).over;
 }
 
 void MixingSpeaker::stop(SoundId id) {
     const std::scoped_lock lock(mutex_);
-    voices_.erase(id);
+    passUnheard();
+    const auto voice = voices_.find(id);
+    if (voice == voices_.end()) {
+        return;
+    }
+    if (!attached_ || !voice->second.begun || voice->second.over || voice->second.fade == 0) {
+        voices_.erase(voice);
+    } else {
+        voice->second.stopped = true;
+    }
 }
 
 void MixingSpeaker::mix(std::span<StereoFrame> frames) {
     std::ranges::fill(frames, StereoFrame{});
     const std::scoped_lock lock(mutex_);
-    for (auto& [id, voice] : voices_) {
-        if (!voice.paused && !voice.over) {
-            voice.stream ? mixStream(voice, frames) : mixEffect(voice, frames);
-            voice.heardGain = voice.playback.gain;
-        }
+    const float fadeStep = 1 / (FadeSeconds * static_cast<float>(rate_));
+    for (auto next = voices_.begin(); next != voices_.end();) {
+        Voice& voice = next->second;
+        mixVoice(voice, frames, fadeStep);
+        next = voice.stopped && (voice.fade == 0 || voice.over) ? voices_.erase(next) : std::next(next);
     }
     for (StereoFrame& frame : frames) {
         for (float& sample : frame) {
@@ -194,20 +297,33 @@ void MixingSpeaker::mix(std::span<StereoFrame> frames) {
     }
 }
 
-void MixingSpeaker::mixEffect(Voice& voice, std::span<StereoFrame> frames) const {
-    const Clip& clip = *voice.clip;
-    if (!clip.decoded) {
-        return; // It begins when it has been decoded.
+/// A voice that pauses or stops is mixed only until it has faded.
+void MixingSpeaker::mixVoice(Voice& voice, std::span<StereoFrame> frames, float fadeStep) {
+    const bool fading = voice.paused || voice.stopped;
+    if (voice.over || (fading && voice.fade == 0) || (voice.clip != nullptr && !voice.clip->decoded)) {
+        return; // An effect begins when it has been decoded.
     }
+    const float step = fading ? -fadeStep : fadeStep;
+    const auto count =
+        fading ? std::min(frames.size(), static_cast<std::size_t>(std::ceil(voice.fade / fadeStep)))
+               : frames.size();
+    voice.stream ? mixStream(voice, frames.first(count), step) : mixEffect(voice, frames.first(count), step);
+    voice.heardGain = voice.playback.gain;
+    voice.fade = std::clamp(voice.fade + step * static_cast<float>(count), 0.0f, 1.0f);
+    voice.begun = true;
+}
+
+void MixingSpeaker::mixEffect(Voice& voice, std::span<StereoFrame> frames, float fadeStep) const {
+    const Clip& clip = *voice.clip;
     const Sound sound{clip.samples, 1, voice.playback.loop};
     if (clip.samples.empty() || clip.rate <= 0 ||
         addResampled(sound, sound.frames(), voice.position, stepOf(voice, clip.rate), frames,
-                     glideOf(voice.heardGain, voice.playback, 1)) < frames.size()) {
+                     glideOf(voice.heardGain, voice.playback, 1, voice.fade, fadeStep)) < frames.size()) {
         voice.over = true;
     }
 }
 
-void MixingSpeaker::mixStream(Voice& voice, std::span<StereoFrame> frames) {
+void MixingSpeaker::mixStream(Voice& voice, std::span<StereoFrame> frames, float fadeStep) {
     MusicStream& stream = *voice.stream;
     const double step = stepOf(voice, stream.rate());
     const auto wanted =
@@ -216,8 +332,9 @@ void MixingSpeaker::mixStream(Voice& voice, std::span<StereoFrame> frames) {
     // Until the track has ended, the last queued frame waits for the one that it leads to.
     const bool ended = stream.hasEnded(queued);
     const Sound sound{queuedSamples_, std::max(stream.channels(), 1), false};
-    const std::size_t done = addResampled(sound, ended ? queued : queued - 1, voice.position, step, frames,
-                                          glideOf(voice.heardGain, voice.playback, sound.channels));
+    const std::size_t done =
+        addResampled(sound, ended ? queued : queued - 1, voice.position, step, frames,
+                     glideOf(voice.heardGain, voice.playback, sound.channels, voice.fade, fadeStep));
     const long heard = std::min(static_cast<long>(voice.position), queued);
     stream.drop(heard);
     voice.position -= static_cast<double>(heard);

@@ -22,6 +22,7 @@ void MusicStream::refill() {
         const std::scoped_lock lock(mutex_);
         ended_ = block.empty();
         if (!ended_) {
+            decodedFrames_ += static_cast<long>(block.size()) / channels();
             queuedFrames_ += static_cast<long>(block.size()) / channels();
             queued_.push_back(std::move(block));
         }
@@ -60,6 +61,11 @@ void MusicStream::drop(long frames) {
 bool MusicStream::hasEnded(long framesLeft) const {
     const std::scoped_lock lock(mutex_);
     return ended_ && queuedFrames_ <= framesLeft;
+}
+
+long MusicStream::framesLeft() const {
+    const std::scoped_lock lock(mutex_);
+    return queuedFrames_ + (ended_ ? 0 : std::max(file_.frames() - decodedFrames_, 0L));
 }
 
 std::vector<std::int16_t> MusicStream::decodeNext() {

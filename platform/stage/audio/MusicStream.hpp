@@ -29,6 +29,9 @@ public:
     /// Whether the whole track is queued, and no more than that many frames of it are left.
     bool hasEnded(long framesLeft) const;
 
+    /// Of a track that does not loop, the frames not yet dropped. As the file says, where it is not queued.
+    long framesLeft() const;
+
 private:
     std::vector<std::int16_t> decodeNext();
 
@@ -38,7 +41,8 @@ private:
     mutable std::mutex mutex_;
     std::deque<std::vector<std::int16_t>> queued_;
     long queuedFrames_ = 0;
-    long heardOfFirst_ = 0; ///< Frames of the first of `queued_` that have been heard.
+    long heardOfFirst_ = 0;  ///< Frames of the first of `queued_` that have been heard.
+    long decodedFrames_ = 0; ///< Since the track's start.
     bool ended_ = false;
 };
 

@@ -23,6 +23,8 @@ public:
 
     int channels() const { return channels_; }
     int rate() const { return file_.samplerate(); }
+    /// As the file says, which may be off for a file cut short.
+    long frames() const { return static_cast<long>(file_.frames()); }
 
 private:
     std::string path_;

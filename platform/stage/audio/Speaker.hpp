@@ -22,10 +22,14 @@ struct Playback {
 /// every sound is over at once.
 class Speaker {
 public:
-    /// The default sound device. Null when there is none.
+    /// For the system's default sound device, once asked to open it.
     static std::unique_ptr<Speaker> open();
 
     virtual ~Speaker() = default;
+
+    /// Opens the device on a thread of its own, and again whenever it is lost, while sounds go on. Until
+    /// there is one they go on unheard, by the clock, and a device that never opens is said in one line.
+    virtual void openDevice() {}
 
     virtual void prepareEffect(const std::string& /*path*/) {}
     virtual void start(SoundId, const std::string& /*path*/, SoundKind, const Playback&) {}
