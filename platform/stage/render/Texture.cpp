@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <atomic>
 #include <bit>
 #include <condition_variable>
 #include <exception>
@@ -16,6 +17,9 @@ namespace stage {
 namespace {
 
 int uploads = 0; // Textures are drawn on the engine's thread alone.
+
+/// Sharper copies that workers decode or are about to.
+std::atomic<int> sharpening = 0;
 
 const ResidencyPolicy& policyOf() {
     static const ResidencyPolicy standing;
@@ -124,9 +128,11 @@ bool Texture::load() {
     if (handle_ || !source_) {
         return isLoaded();
     }
-    if (resident_ && !mustWait_ && ahead_.valid() &&
-        ahead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        return true;
+    if (resident_ && !mustWait_) {
+        startSharpening();
+        if (!ahead_.valid() || ahead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return true;
+        }
     }
     resident_.reset();
     mustWait_ = false;
@@ -170,18 +176,31 @@ bool Texture::load() {
 }
 
 void Texture::sharpenElsewhere() {
-    TextureCache* cache = TextureCache::currentIfAny();
-    if (mustWait_ || !handle_ || !elsewhere_ || ahead_.valid() || cache == nullptr) {
-        return;
-    }
-    std::optional<Decoder> decoder = elsewhere_();
-    if (!decoder) {
+    if (mustWait_ || !handle_ || !elsewhere_ || ahead_.valid() || TextureCache::currentIfAny() == nullptr) {
         return;
     }
     // The parts as they were laid out for what is uploaded: only their sizes changed since.
     resident_ =
         Held{std::move(handle_), parts_, uploaded_, wantsMipmaps_, shrunk_, packed_, opaque_, version_};
-    ahead_ = cache->pool().submit(std::move(*decoder));
+}
+
+// Each is held whole as it is decoded, beside what the frames draw meanwhile: so the policy lets only a few
+// be decoded at once, and the others wait their turn, still drawn as they were.
+void Texture::startSharpening() {
+    TextureCache* cache = TextureCache::currentIfAny();
+    if (ahead_.valid() || cache == nullptr || sharpening >= cache->policy().mostSharpenedAtOnce) {
+        return;
+    }
+    std::optional<Decoder> decoder = elsewhere_();
+    if (!decoder) {
+        mustWait_ = true; // Then its source reports why.
+        return;
+    }
+    ++sharpening;
+    ahead_ = cache->pool().submit([decoder = std::move(*decoder)] {
+        const Finally done([] { --sharpening; });
+        return decoder();
+    });
 }
 
 bool Texture::layParts(Extent texels, bool mipmapped) {
@@ -450,8 +469,8 @@ void Texture::loadSideBySide(std::span<Texture* const> byRows, DecodingPool& poo
                 continue;
             }
             ++next;
-            decoding.push_back(
-                pool.submit([&queue, from, plan = &*plans[from], decoder = std::move(decoder)] {
+            decoding.push_back(pool.submit(
+                [&queue, from, plan = &*plans[from], decoder = std::move(decoder)] {
                     try {
                         bool opaque = true;
                         const RowsDecoded decoded = decodeRows(
@@ -471,7 +490,8 @@ void Texture::loadSideBySide(std::span<Texture* const> byRows, DecodingPool& poo
                     } catch (...) { // Else the engine's thread would wait for its last run for ever.
                         queue.push({.from = from, .failure = std::current_exception()});
                     }
-                }));
+                },
+                DecodingPool::Wait::Now));
             return true;
         }
         return false;

@@ -126,8 +126,8 @@ public:
     /// Fits the texture to a part that is drawn at `shrink` of its `texels` to a pixel, along the side where
     /// it is shrunk most: with mipmaps where it is drawn smaller, at full size where a shrunk picture is
     /// drawn larger, and at the screen's size again once it has not been drawn so for a while. It is only
-    /// planned so: one that is loaded is loaded again as the frame is sent. Returns whether that changed
-    /// anything.
+    /// planned so: one that is loaded is loaded again as the frame is sent, or drawn as it is until a sharper
+    /// copy is decoded elsewhere. Returns whether that changed anything.
     bool fitDrawing(float shrink);
 
     /// Counts the frames drawn, all textures together: the renderer calls it as it records each.
@@ -169,7 +169,11 @@ private:
     /// After a worker's failure to decode it.
     void giveUp(const std::exception_ptr& failure);
     /// Whether its next `load` decodes it by rows.
-    bool loadsByRows() const { return (!handle_ || stale_) && source_ && rows_ && !ahead_.valid(); }
+    bool loadsByRows() const {
+        return (!handle_ || stale_) && source_ && rows_ && !ahead_.valid() && !sharpensElsewhere();
+    }
+    /// Whether its next `load` draws what is uploaded while a sharper copy is decoded.
+    bool sharpensElsewhere() const { return !mustWait_ && (resident_ || (stale_ && handle_ && elsewhere_)); }
     void makeHandle();
     /// Whether only the drawn parts are uploaded, at `texels` for the largest level: lays them out if so.
     bool layParts(Extent texels, bool mipmapped);
@@ -200,8 +204,10 @@ private:
         bool opaque = false;
         int version = 0;
     };
-    /// Keeps drawing what is uploaded while the picture is decoded again on a worker, where it can be.
+    /// Keeps drawing what is uploaded while the picture is decoded again on a worker, where it can be,
     void sharpenElsewhere();
+    /// as soon as the policy lets another be.
+    void startSharpening();
 
     Extent extent_;
     Source source_;
