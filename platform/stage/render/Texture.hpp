@@ -79,6 +79,7 @@ public:
     void unload() {
         held_.reset();
         resident_.reset();
+        sharper_.reset();
         mustWait_ = false;
         handle_ = {};
         parts_.clear();
@@ -156,10 +157,34 @@ private:
         int halvings = 0;
         Extent texels;
         bool packed = false;
+        bool mipmapped = false;
         const SheetParts* parts = nullptr; ///< Where packed.
+
+        /// Where it is not packed.
+        std::vector<Extent> uploadedLevels() const { return {levels.begin() + halvings, levels.end()}; }
     };
     /// Makes the levels that the rows go into. Nothing where the picture is too large to draw.
     std::optional<RowPlan> planRows();
+    /// Plans them only.
+    std::optional<RowPlan> planLevels();
+
+    /// A sharper copy that a worker decodes by rows into the levels to upload.
+    struct Sharper {
+        struct Plan {
+            RowPlan rows;
+            SheetParts parts; ///< As laid out when it was planned, which the worker reads.
+        };
+        struct Levels {
+            std::vector<Image> pixels;
+            RowsDecoded decoded = RowsDecoded::NotByRows;
+            bool opaque = false;
+        };
+        std::shared_ptr<const Plan> plan;
+        std::future<Levels> levels;
+    };
+    void sharpenByRows(DecodingPool& pool);
+    /// Uploads it where it is as now planned. Nothing where the frame must decode it itself.
+    std::optional<bool> takeSharper();
     /// On any thread: gives each run of the levels to `put`, as the rows are decoded.
     static RowsDecoded decodeRows(const RowPlan& plan, const RowDecoder& decoder, const SheetParts::Put& put,
                                   bool& opaque);
@@ -228,11 +253,12 @@ private:
     SheetParts parts_;
     std::optional<Held> held_;
     Elsewhere elsewhere_;
-    std::optional<Held> resident_; ///< Drawn until the sharper copy that `ahead_` decodes is uploaded.
-    bool mustWait_ = false;        ///< The frame draws what `resident_` does not hold.
-    bool packed_ = false;          ///< Holds only the parts, laid out anew.
-    bool stale_ = false;           ///< Loaded, but planned otherwise since.
-    int replans_ = 0;              ///< Since it was unloaded.
+    std::optional<Held> resident_;   ///< Drawn until the sharper copy that `ahead_` decodes is uploaded.
+    std::optional<Sharper> sharper_; ///< Or that one, decoded by rows.
+    bool mustWait_ = false;          ///< The frame draws what `resident_` does not hold.
+    bool packed_ = false;            ///< Holds only the parts, laid out anew.
+    bool stale_ = false;             ///< Loaded, but planned otherwise since.
+    int replans_ = 0;                ///< Since it was unloaded.
     int version_ = 0; ///< Counts the uploads, so that a frame can tell whether its pixels are still the same.
     bool opaque_ = false;
 };
