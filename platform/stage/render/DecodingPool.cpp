@@ -10,16 +10,19 @@ DecodingPool::~DecodingPool() {
     {
         const std::scoped_lock lock(mutex_);
         stopping_ = true;
-        jobs_.clear();
     }
     waiting_.notify_all();
     threads_.clear(); // Joins them.
 }
 
-void DecodingPool::post(std::function<void()> job) {
+void DecodingPool::post(std::function<void()> job, Wait wait) {
     {
         const std::scoped_lock lock(mutex_);
-        jobs_.push_back(std::move(job));
+        if (wait == Wait::Now) {
+            jobs_.insert(jobs_.begin() + static_cast<std::ptrdiff_t>(urgent_++), std::move(job));
+        } else {
+            jobs_.push_back(std::move(job));
+        }
         if (threads_.size() < static_cast<std::size_t>(workers_) && jobs_.size() > idle_) {
             threads_.emplace_back([this] { work(); });
         }
@@ -33,11 +36,12 @@ void DecodingPool::work() {
         ++idle_;
         waiting_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
         --idle_;
-        if (stopping_) {
+        if (jobs_.empty()) {
             break;
         }
         std::function<void()> job = std::move(jobs_.front());
         jobs_.pop_front();
+        urgent_ -= urgent_ > 0 ? 1 : 0;
         lock.unlock();
         job();
         lock.lock();

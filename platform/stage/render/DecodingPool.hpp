@@ -18,29 +18,35 @@ public:
     explicit DecodingPool(int workers);
     DecodingPool(const DecodingPool&) = delete;
     DecodingPool& operator=(const DecodingPool&) = delete;
-    /// Finishes the job that each worker runs; those that wait are dropped, and their futures broken.
+    /// Finishes every job asked for: a picture that outlives the engine, in a process-wide cache, keeps what
+    /// its worker decoded for the next.
     ~DecodingPool();
 
-    /// Runs `job` on a worker. What it throws is kept in the future.
+    /// Whether the engine's thread waits for the job in this frame, or the job decodes ahead of it.
+    enum class Wait { Later, Now };
+
+    /// Runs `job` on a worker, after those asked for before, or before every one that waits for later. What
+    /// it throws is kept in the future.
     template <class Job>
-    auto submit(Job job) -> std::future<decltype(job())> {
+    auto submit(Job job, Wait wait = Wait::Later) -> std::future<decltype(job())> {
         using Result = decltype(job());
         auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
         std::future<Result> result = task->get_future();
-        post([task = std::move(task)] { (*task)(); });
+        post([task = std::move(task)] { (*task)(); }, wait);
         return result;
     }
 
     int workers() const { return workers_; }
 
 private:
-    void post(std::function<void()> job);
+    void post(std::function<void()> job, Wait wait);
     void work();
 
     int workers_;
     std::mutex mutex_;
     std::condition_variable waiting_;
     std::deque<std::function<void()>> jobs_;
+    std::size_t urgent_ = 0; ///< Of the jobs, those at the front that the engine's thread waits for.
     std::size_t idle_ = 0;
     bool stopping_ = false;
     std::vector<std::jthread> threads_;

@@ -19,6 +19,10 @@ struct ResidencyPolicy {
     /// time.
     double holdGrownGrowth = 2;
 
+    /// Pictures decoded again at once, sharper than they are drawn meanwhile: each holds its levels as they
+    /// will be uploaded, beside what is drawn, so one at a time keeps the heap's peak low.
+    int mostSharpenedAtOnce = 1;
+
     /// Pixels of decoded rows that wait for the engine's thread, all pictures decoded side by side together:
     /// 128 kB.
     std::size_t mostWaitingPixels = std::size_t{1} << 15;

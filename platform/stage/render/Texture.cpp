@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <atomic>
 #include <bit>
 #include <condition_variable>
 #include <exception>
@@ -16,6 +17,14 @@ namespace stage {
 namespace {
 
 int uploads = 0; // Textures are drawn on the engine's thread alone.
+
+template <class Result>
+bool isReady(const std::future<Result>& result) {
+    return result.valid() && result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// Sharper copies that workers decode or are about to.
+std::atomic<int> sharpening = 0;
 
 const ResidencyPolicy& policyOf() {
     static const ResidencyPolicy standing;
@@ -124,9 +133,16 @@ bool Texture::load() {
     if (handle_ || !source_) {
         return isLoaded();
     }
-    if (resident_ && !mustWait_ && ahead_.valid() &&
-        ahead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        return true;
+    if (resident_ && !mustWait_) {
+        startSharpening();
+        if (!(sharper_ ? isReady(sharper_->levels) : isReady(ahead_))) {
+            return true;
+        }
+    }
+    if (sharper_) {
+        if (const auto taken = takeSharper()) {
+            return *taken;
+        }
     }
     resident_.reset();
     mustWait_ = false;
@@ -170,18 +186,112 @@ bool Texture::load() {
 }
 
 void Texture::sharpenElsewhere() {
-    TextureCache* cache = TextureCache::currentIfAny();
-    if (mustWait_ || !handle_ || !elsewhere_ || ahead_.valid() || cache == nullptr) {
-        return;
-    }
-    std::optional<Decoder> decoder = elsewhere_();
-    if (!decoder) {
+    if (mustWait_ || !handle_ || !elsewhere_ || ahead_.valid() || TextureCache::currentIfAny() == nullptr) {
         return;
     }
     // The parts as they were laid out for what is uploaded: only their sizes changed since.
     resident_ =
         Held{std::move(handle_), parts_, uploaded_, wantsMipmaps_, shrunk_, packed_, opaque_, version_};
-    ahead_ = cache->pool().submit(std::move(*decoder));
+}
+
+// Each holds its levels as it is decoded, beside what the frames draw meanwhile: so the policy lets only a
+// few be decoded at once, and the others wait their turn, still drawn as they were.
+void Texture::startSharpening() {
+    TextureCache* cache = TextureCache::currentIfAny();
+    if (ahead_.valid() || cache == nullptr || sharpening >= cache->policy().mostSharpenedAtOnce) {
+        return;
+    }
+    if (sharper_) {
+        return;
+    }
+    if (rows_) {
+        sharpenByRows(cache->pool());
+        return;
+    }
+    std::optional<Decoder> decoder = elsewhere_();
+    if (!decoder) {
+        mustWait_ = true; // Then its source reports why.
+        return;
+    }
+    ++sharpening;
+    ahead_ = cache->pool().submit([decoder = std::move(*decoder)] {
+        const Finally done([] { --sharpening; });
+        return decoder();
+    });
+}
+
+// The levels as they will be uploaded are made on the worker, which halves and copies the rows as it decodes
+// them, so that the engine's thread only uploads, and the whole picture is never held.
+void Texture::sharpenByRows(DecodingPool& pool) {
+    auto planned = std::make_shared<Sharper::Plan>();
+    std::optional<RowPlan> plan = planLevels();
+    if (!plan) {
+        mustWait_ = true;
+        return;
+    }
+    planned->rows = std::move(*plan);
+    planned->parts = parts_;
+    planned->rows.parts = planned->rows.packed ? &planned->parts : nullptr;
+    ++sharpening;
+    auto levels = pool.submit([planned, decoder = rows_()] {
+        const Finally done([] { --sharpening; });
+        const RowPlan& rows = planned->rows;
+        Sharper::Levels made;
+        const std::vector<Extent> extents = rows.packed ? planned->parts.levels() : rows.uploadedLevels();
+        for (const Extent extent : extents) {
+            made.pixels.emplace_back(extent);
+        }
+        made.decoded = decodeRows(
+            rows, decoder,
+            [&](int level, int x, int y, std::span<const Color> pixels) {
+                std::ranges::copy(pixels, &made.pixels[static_cast<std::size_t>(level)].at(x, y));
+            },
+            made.opaque);
+        return made;
+    });
+    sharper_ = Sharper{std::move(planned), std::move(levels)};
+}
+
+std::optional<bool> Texture::takeSharper() {
+    Sharper sharper = std::move(*sharper_);
+    sharper_.reset();
+    Sharper::Levels made;
+    try {
+        made = sharper.levels.get();
+    } catch (...) {
+        resident_.reset();
+        giveUp(std::current_exception());
+        return false;
+    }
+    const RowPlan& rows = sharper.plan->rows;
+    if (made.decoded == RowsDecoded::Damaged) {
+        resident_.reset();
+        source_ = nullptr; // Its decoder reported it.
+        return false;
+    }
+    // The plan may have changed as it was decoded: then another is made, where the frame can wait.
+    const Extent planned = texels();
+    const bool mipmapped = wantsMipmaps_ && canHaveMipmaps(planned);
+    const bool packed = layParts(planned, mipmapped);
+    if (made.decoded != RowsDecoded::Whole || planned != rows.texels || mipmapped != rows.mipmapped ||
+        packed != rows.packed || (packed && !parts_.laidOutAs(sharper.plan->parts))) {
+        if (made.decoded != RowsDecoded::Whole) {
+            rows_ = nullptr;
+        }
+        return mustWait_ || !resident_ ? std::nullopt : std::optional(true);
+    }
+    resident_.reset();
+    mustWait_ = false;
+    makeHandle();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (std::size_t level = 0; level < made.pixels.size(); ++level) {
+        upload(made.pixels[level].pixels(), made.pixels[level].extent(), static_cast<int>(level));
+    }
+    opaque_ = made.opaque;
+    shrunk_ = rows.halvings > 0;
+    uploaded_ = rows.texels;
+    packed_ = packed;
+    return true;
 }
 
 bool Texture::layParts(Extent texels, bool mipmapped) {
@@ -224,6 +334,18 @@ std::optional<Texture::RowPlan> Texture::planRows() {
         handle_ = {};
         stale_ = false;
     }
+    std::optional<RowPlan> plan = planLevels();
+    if (!plan) {
+        return std::nullopt;
+    }
+    makeHandle();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    plan->mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    makeLevels(plan->packed ? parts_.levels() : plan->uploadedLevels());
+    return plan;
+}
+
+std::optional<Texture::RowPlan> Texture::planLevels() {
     if (!fitsTheDevice(extent_)) {
         source_ = nullptr;
         return std::nullopt;
@@ -249,9 +371,7 @@ std::optional<Texture::RowPlan> Texture::planRows() {
         }
     }
     plan.parts = plan.packed ? &parts_ : nullptr;
-    makeHandle();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    makeLevels(plan.packed ? parts_.levels() : std::span<const Extent>(levels).subspan(plan.halvings));
+    plan.mipmapped = mipmapped;
     return plan;
 }
 
@@ -450,8 +570,8 @@ void Texture::loadSideBySide(std::span<Texture* const> byRows, DecodingPool& poo
                 continue;
             }
             ++next;
-            decoding.push_back(
-                pool.submit([&queue, from, plan = &*plans[from], decoder = std::move(decoder)] {
+            decoding.push_back(pool.submit(
+                [&queue, from, plan = &*plans[from], decoder = std::move(decoder)] {
                     try {
                         bool opaque = true;
                         const RowsDecoded decoded = decodeRows(
@@ -471,7 +591,8 @@ void Texture::loadSideBySide(std::span<Texture* const> byRows, DecodingPool& poo
                     } catch (...) { // Else the engine's thread would wait for its last run for ever.
                         queue.push({.from = from, .failure = std::current_exception()});
                     }
-                }));
+                },
+                DecodingPool::Wait::Now));
             return true;
         }
         return false;

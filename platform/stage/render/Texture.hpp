@@ -79,6 +79,7 @@ public:
     void unload() {
         held_.reset();
         resident_.reset();
+        sharper_.reset();
         mustWait_ = false;
         handle_ = {};
         parts_.clear();
@@ -126,8 +127,8 @@ public:
     /// Fits the texture to a part that is drawn at `shrink` of its `texels` to a pixel, along the side where
     /// it is shrunk most: with mipmaps where it is drawn smaller, at full size where a shrunk picture is
     /// drawn larger, and at the screen's size again once it has not been drawn so for a while. It is only
-    /// planned so: one that is loaded is loaded again as the frame is sent. Returns whether that changed
-    /// anything.
+    /// planned so: one that is loaded is loaded again as the frame is sent, or drawn as it is until a sharper
+    /// copy is decoded elsewhere. Returns whether that changed anything.
     bool fitDrawing(float shrink);
 
     /// Counts the frames drawn, all textures together: the renderer calls it as it records each.
@@ -156,10 +157,34 @@ private:
         int halvings = 0;
         Extent texels;
         bool packed = false;
+        bool mipmapped = false;
         const SheetParts* parts = nullptr; ///< Where packed.
+
+        /// Where it is not packed.
+        std::vector<Extent> uploadedLevels() const { return {levels.begin() + halvings, levels.end()}; }
     };
     /// Makes the levels that the rows go into. Nothing where the picture is too large to draw.
     std::optional<RowPlan> planRows();
+    /// Plans them only.
+    std::optional<RowPlan> planLevels();
+
+    /// A sharper copy that a worker decodes by rows into the levels to upload.
+    struct Sharper {
+        struct Plan {
+            RowPlan rows;
+            SheetParts parts; ///< As laid out when it was planned, which the worker reads.
+        };
+        struct Levels {
+            std::vector<Image> pixels;
+            RowsDecoded decoded = RowsDecoded::NotByRows;
+            bool opaque = false;
+        };
+        std::shared_ptr<const Plan> plan;
+        std::future<Levels> levels;
+    };
+    void sharpenByRows(DecodingPool& pool);
+    /// Uploads it where it is as now planned. Nothing where the frame must decode it itself.
+    std::optional<bool> takeSharper();
     /// On any thread: gives each run of the levels to `put`, as the rows are decoded.
     static RowsDecoded decodeRows(const RowPlan& plan, const RowDecoder& decoder, const SheetParts::Put& put,
                                   bool& opaque);
@@ -169,7 +194,11 @@ private:
     /// After a worker's failure to decode it.
     void giveUp(const std::exception_ptr& failure);
     /// Whether its next `load` decodes it by rows.
-    bool loadsByRows() const { return (!handle_ || stale_) && source_ && rows_ && !ahead_.valid(); }
+    bool loadsByRows() const {
+        return (!handle_ || stale_) && source_ && rows_ && !ahead_.valid() && !sharpensElsewhere();
+    }
+    /// Whether its next `load` draws what is uploaded while a sharper copy is decoded.
+    bool sharpensElsewhere() const { return !mustWait_ && (resident_ || (stale_ && handle_ && elsewhere_)); }
     void makeHandle();
     /// Whether only the drawn parts are uploaded, at `texels` for the largest level: lays them out if so.
     bool layParts(Extent texels, bool mipmapped);
@@ -200,8 +229,10 @@ private:
         bool opaque = false;
         int version = 0;
     };
-    /// Keeps drawing what is uploaded while the picture is decoded again on a worker, where it can be.
+    /// Keeps drawing what is uploaded while the picture is decoded again on a worker, where it can be,
     void sharpenElsewhere();
+    /// as soon as the policy lets another be.
+    void startSharpening();
 
     Extent extent_;
     Source source_;
@@ -222,11 +253,12 @@ private:
     SheetParts parts_;
     std::optional<Held> held_;
     Elsewhere elsewhere_;
-    std::optional<Held> resident_; ///< Drawn until the sharper copy that `ahead_` decodes is uploaded.
-    bool mustWait_ = false;        ///< The frame draws what `resident_` does not hold.
-    bool packed_ = false;          ///< Holds only the parts, laid out anew.
-    bool stale_ = false;           ///< Loaded, but planned otherwise since.
-    int replans_ = 0;              ///< Since it was unloaded.
+    std::optional<Held> resident_;   ///< Drawn until the sharper copy that `ahead_` decodes is uploaded.
+    std::optional<Sharper> sharper_; ///< Or that one, decoded by rows.
+    bool mustWait_ = false;          ///< The frame draws what `resident_` does not hold.
+    bool packed_ = false;            ///< Holds only the parts, laid out anew.
+    bool stale_ = false;             ///< Loaded, but planned otherwise since.
+    int replans_ = 0;                ///< Since it was unloaded.
     int version_ = 0; ///< Counts the uploads, so that a frame can tell whether its pixels are still the same.
     bool opaque_ = false;
 };

@@ -20,7 +20,7 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    /// Ends the workers first: a job that waits is dropped, and one that runs is finished.
+    /// Ends the workers first, once they have done what they were asked.
     ~TextureCache() = default;
 
     /// Whether a picture is decoded as it is first drawn, or at once on a worker, for one that is about to

@@ -525,18 +525,54 @@ TEST_F(PictureFiles, ArtDrawnLargerIsDrawnFromWhatIsUploadedUntilASharperCopyIsD
     EXPECT_EQ(differingHalves(0, 100), 0);
     const int uploads = Texture::uploadsSoFar();
 
+    // Every worker busy until the gate opens, however fast the machine decodes.
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    DecodingPool& pool = TextureCache::current().pool();
+    for (int i = 0; i < pool.workers(); ++i) {
+        pool.submit([opened] { opened.wait(); });
+    }
     for (Sprite* sprite : {grows.part, grows.whole}) {
         sprite->setScale(2.5f);
     }
     EXPECT_GT(differingHalves(0, 100), 0);
     EXPECT_TRUE(sheet.isSharpening());
     EXPECT_EQ(Texture::uploadsSoFar(), uploads);
+    gate.set_value();
 
     addTwins("late", whole, {{136, 72}, {48, 64}}, {60, 100});
     EXPECT_EQ(differingHalves(120, 320), 0);
     awaitSharper(sheet);
     EXPECT_EQ(differingHalves(0, 320), 0);
     EXPECT_TRUE(sheet.isPacked());
+}
+
+// Pictures that grow together are decoded again in turn, as the policy lets them, each drawn as it was until
+// its turn is done.
+TEST_F(PictureFiles, PicturesThatGrowTogetherAreSharpenedInTurn) {
+    Screen::current().setContentScale(2);
+    std::vector<std::pair<Sprite*, Sprite*>> twins;
+    for (int i = 0; i < 3; ++i) {
+        const Image art = patterned({64, 48 + 8 * i});
+        ASSERT_TRUE(art.savePng(assets.write(format("art%d.png", i), "")));
+        twins.emplace_back(add(Sprite::ofFile(format("art%d.png", i))),
+                           add(make<Sprite>(make<SpriteFrame>(*make<Texture>(art)))));
+        twins.back().first->setPosition({60.0f + 70 * static_cast<float>(i), 160});
+        twins.back().second->setPosition(twins.back().first->position() + Vec2{240, 0});
+    }
+    EXPECT_EQ(differingHalves(), 0);
+    for (const auto& [file, whole] : twins) {
+        file->setScale(1.8f);
+        whole->setScale(1.8f);
+    }
+    engine().draw();
+    for (const auto& [file, whole] : twins) {
+        EXPECT_TRUE(file->frame()->texture().isSharpening());
+    }
+    for (const auto& [file, whole] : twins) {
+        awaitSharper(file->frame()->texture());
+    }
+    EXPECT_EQ(differingHalves(), 0);
 }
 
 // Past a few frames shown one after another, the sheet is held whole at the size that the screen shows,
