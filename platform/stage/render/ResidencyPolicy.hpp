@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 
 namespace stage {
@@ -43,7 +44,7 @@ struct ResidencyPolicy {
     /// The frames drawn each second, as the engine draws them.
     double framesPerSecond = 60;
 
-    int frames(double seconds) const { return static_cast<int>(seconds * framesPerSecond + 0.5); }
+    int frames(double seconds) const { return static_cast<int>(std::lround(seconds * framesPerSecond)); }
 };
 
 } // namespace stage
