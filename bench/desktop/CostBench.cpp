@@ -119,8 +119,12 @@ double cpusOver(const Process& process, double seconds) {
     return (process.cpuSeconds() - before) / seconds;
 }
 
+// Where the strip's roll has no breadcrumb of its own, the benchmark marks the log as it watches.
+constexpr auto StripRolls = "(the strip rolls)";
+constexpr auto StripSlows = "(the strip slows)";
+
 /// The frames that the probe timed, as it wrote them among the game's log, by the motion that they showed:
-/// each from the breadcrumb that starts it to the one that starts the next.
+/// each from the breadcrumb or mark that starts it to the one that starts the next.
 struct Motion {
     const char* name;
     const char* from;
@@ -128,6 +132,11 @@ struct Motion {
 constexpr Motion Motions[] = {
     {"popup entrance", "PopupConfirm::createPopup"},
     {"menu", "MainComponents::showMenu"},
+    {"spin strip opening", "MainComponents::cbSpin"},
+    {"spin strip start", "Spin::configOnTouchEnded"},
+    {"spin strip roll", StripRolls},
+    {"spin strip stop", StripSlows},
+    {"spin strip closing", "Spin::onClose"},
     {"chooser", "Tournaments::onVisible"},
     {"first frames of the table", "Tournaments::openGameScene"},
     {"deal", "GameScene::gameStart"},
@@ -173,6 +182,50 @@ std::map<std::string, Frames> framesOfEachMotion(const std::string& log) {
     return frames;
 }
 
+/// `log` with a line of each mark's text after the line that its place falls in.
+std::string withMarks(std::string log, std::vector<std::pair<std::size_t, std::string>> marks) {
+    std::ranges::sort(marks, std::greater{});
+    for (const auto& [place, text] : marks) {
+        const std::size_t end = log.find('\n', place);
+        log.insert(end == std::string::npos ? log.size() : end + 1, text + "\n");
+    }
+    return log;
+}
+
+/// From the menu: opens the strip, spins it with the newcomer's key by a swipe, watches it stop and show
+/// its prize, and closes it. Returns the marks of its roll: a second after the swipe, and as it slows from
+/// the speed at which its numbers show again, some four seconds and the prize's wait before it pays.
+std::vector<std::pair<std::size_t, std::string>> spinTheStrip(const RealGame& game,
+                                                              const VirtualDisplay& display) {
+    constexpr stage::Vec2 LuckySpin{0.76f, 0.24f};
+    constexpr stage::Vec2 StripMiddle{0.5f, 0.6f};
+    constexpr stage::Vec2 BackButton{0.05f, 0.92f};
+    constexpr auto SlowingSeconds = 4.2s;
+    game.tryUntil("Spin::onOpen", [&] { display.click(LuckySpin); });
+    std::this_thread::sleep_for(2s); // Until it has come in, and takes a swipe.
+    game.tryUntil("Spin::configOnTouchEnded",
+                  [&] { display.drag(StripMiddle, StripMiddle - stage::Vec2{0, 0.25f}); });
+    std::this_thread::sleep_for(1s);
+    std::vector<std::pair<std::size_t, std::string>> marks{{game.errors().size(), StripRolls}};
+    std::vector<std::pair<Clock::time_point, std::size_t>> seen;
+    await("Spin::spinCompleted", [&] {
+        const std::string log = game.errors();
+        seen.emplace_back(Clock::now(), log.size());
+        return log.find("Spin::spinCompleted") != std::string::npos;
+    });
+    const auto slowing = std::ranges::find_if(
+        seen, [&](const auto& sample) { return sample.first >= seen.back().first - SlowingSeconds; });
+    marks.emplace_back(slowing->second, StripSlows);
+    // Ready again once the prize has been shown: its jackpot's state is checked a second time.
+    await("the strip's prize shown", [&] {
+        const std::string log = game.errors();
+        return log.find("Spin::checkAndConfigJackPot", log.find("Spin::spinCompleted")) != std::string::npos;
+    });
+    game.tryUntil("Spin::onClose", [&] { display.click(BackButton); });
+    std::this_thread::sleep_for(2s); // Until it has gone.
+    return marks;
+}
+
 /// The build to measure beside this one, where `VELMORA_BENCH_BEFORE` names its game's script.
 std::vector<std::pair<std::string, std::string>> builds() {
     std::vector<std::pair<std::string, std::string>> named{{"", ""}};
@@ -183,9 +236,10 @@ std::vector<std::pair<std::string, std::string>> builds() {
 }
 
 /// The empty window, and then the game from a first launch to the end of a hand, with the machine's own
-/// sound: its frames in each motion, its CPU where it is still for a while (a popup, the menu with all that
-/// moves there and the table as it waits for the player), and its memory at every screen and at the peak.
-/// Where an older build is named, the two take turns, each round in the other order.
+/// sound: its frames in each motion (the strip's among them, spun from the menu), its CPU where it is still
+/// for a while (a popup, the menu with all that moves there and the table as it waits for the player), and
+/// its memory at every screen and at the peak. Where an older build is named, the two take turns, each round
+/// in the other order.
 void costOfEachScreen(benchmark::State& state) {
     constexpr double Still = 10;
     const VirtualDisplay display = displayOf(state);
@@ -228,6 +282,7 @@ void costOfEachScreen(benchmark::State& state) {
             measure("popup", true);
             game.tryUntil("MainComponents::showMenu", [&] { display.click({0.38f, 0.32f}); });
             measure("menu", true);
+            const auto marks = spinTheStrip(game, display);
             game.tryUntil("Tournaments::onVisible", [&] { display.click({0.5f, 0.42f}); });
             game.tryUntil("Tournaments::openGameScene", [&] { display.click({0.4f, 0.45f}); });
             game.awaitLog("GameScene::openCard");
@@ -235,7 +290,7 @@ void costOfEachScreen(benchmark::State& state) {
             game.foldAndWatch(display);
             measure("end of hand", false);
             note("peak MB above", game.peakMegabytes() - emptyMegabytes);
-            for (const auto& [motion, frames] : framesOfEachMotion(game.errors())) {
+            for (const auto& [motion, frames] : framesOfEachMotion(withMarks(game.errors(), marks))) {
                 note(motion + " longest frame ms", frames.longest);
                 note(motion + " frames over 33 ms", frames.slow);
             }

@@ -65,6 +65,23 @@ void VirtualDisplay::click(stage::Vec2 place) const {
              stage::format("%.0f", (1 - place.y) * static_cast<float>(height_)), "click", "1"});
 }
 
+void VirtualDisplay::drag(stage::Vec2 from, stage::Vec2 to) const {
+    constexpr int Steps = 5;
+    Process::Words words;
+    const auto moveTo = [&](stage::Vec2 place) {
+        words.insert(words.end(), {"mousemove", stage::format("%.0f", place.x * static_cast<float>(width_)),
+                                   stage::format("%.0f", (1 - place.y) * static_cast<float>(height_))});
+    };
+    moveTo(from);
+    words.insert(words.end(), {"mousedown", "1"});
+    for (int step = 1; step <= Steps; ++step) {
+        words.insert(words.end(), {"sleep", "0.03"});
+        moveTo(from + (to - from) * (static_cast<float>(step) / Steps));
+    }
+    words.insert(words.end(), {"mouseup", "1"});
+    xdotool(words);
+}
+
 void VirtualDisplay::pressKey(const std::string& name) const {
     // With no window manager to give the focus, keys go to the window under the pointer.
     xdotool({"key", name});

@@ -20,6 +20,8 @@ public:
 
     /// `place` is in fractions of the display, from the bottom left.
     void click(stage::Vec2 place) const;
+    /// Presses at `from`, moves to `to` in a few steps and lets go, as a finger's swipe.
+    void drag(stage::Vec2 from, stage::Vec2 to) const;
     void pressKey(const std::string& name) const;
 
     /// Does what a window manager does for the close button.
