@@ -561,6 +561,14 @@ TEST_F(PictureFiles, PicturesThatGrowTogetherAreSharpenedInTurn) {
         twins.back().second->setPosition(twins.back().first->position() + Vec2{240, 0});
     }
     EXPECT_EQ(differingHalves(), 0);
+
+    // Every worker busy until the gate opens, so that the first turn cannot end before all are asked.
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    DecodingPool& pool = TextureCache::current().pool();
+    for (int i = 0; i < pool.workers(); ++i) {
+        pool.submit([opened] { opened.wait(); });
+    }
     for (const auto& [file, whole] : twins) {
         file->setScale(1.8f);
         whole->setScale(1.8f);
@@ -569,6 +577,7 @@ TEST_F(PictureFiles, PicturesThatGrowTogetherAreSharpenedInTurn) {
     for (const auto& [file, whole] : twins) {
         EXPECT_TRUE(file->frame()->texture().isSharpening());
     }
+    gate.set_value();
     for (const auto& [file, whole] : twins) {
         awaitSharper(file->frame()->texture());
     }
