@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -239,7 +240,9 @@ std::vector<std::pair<std::string, std::string>> builds() {
 /// sound: its frames in each motion (the strip's among them, spun from the menu), its CPU where it is still
 /// for a while (a popup, the menu with all that moves there and the table as it waits for the player), and
 /// its memory at every screen and at the peak. Where an older build is named, the two take turns, each round
-/// in the other order.
+/// in the other order. With VELMORA_BENCH_LOGS naming a folder, each game's log is kept there with the
+/// probe's lines and the strip's marks; with VELMORA_PROBE_RESIDENT set too, the probe writes each frame's
+/// resident memory, so a megabyte can be traced to the frame and the log line that it came with.
 void costOfEachScreen(benchmark::State& state) {
     constexpr double Still = 10;
     const VirtualDisplay display = displayOf(state);
@@ -290,6 +293,11 @@ void costOfEachScreen(benchmark::State& state) {
             game.foldAndWatch(display);
             measure("end of hand", false);
             note("peak MB above", game.peakMegabytes() - emptyMegabytes);
+            if (const char* folder = std::getenv("VELMORA_BENCH_LOGS"); folder != nullptr && *folder != 0) {
+                std::ofstream(stage::format("%s/%s%s-%zu.log", folder, build.empty() ? "" : "before-",
+                                            sizeOf(state).c_str(), figures[build + "peak MB above"].size()))
+                    << withMarks(game.errors(), marks);
+            }
             for (const auto& [motion, frames] : framesOfEachMotion(withMarks(game.errors(), marks))) {
                 note(motion + " longest frame ms", frames.longest);
                 note(motion + " frames over 33 ms", frames.slow);

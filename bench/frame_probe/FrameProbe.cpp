@@ -2,12 +2,15 @@
 // something took, from the end of its look at the events to the end of its last present, as "frame 12.3 ms".
 // A frame that shows nothing new presents nothing, and is not counted. A program that never looks at the
 // events one by one, as the empty window, has the time from one present to the next written.
+// With VELMORA_PROBE_RESIDENT set, each frame's line is followed by what the process holds resident as it
+// ends, as "resident 123456 anon 78901 file 2345 kB", to find which frame's work a megabyte came with.
 
 #include <SDL.h>
 #include <dlfcn.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -23,6 +26,28 @@ bool polls = false;
 template <class Function>
 Function real(const char* name) {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+void noteResident() {
+    static const bool wanted = std::getenv("VELMORA_PROBE_RESIDENT") != nullptr;
+    if (!wanted) {
+        return;
+    }
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) {
+        return;
+    }
+    long resident = 0;
+    long anonymous = 0;
+    long files = 0;
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        std::sscanf(line, "VmRSS: %ld", &resident);
+        std::sscanf(line, "RssAnon: %ld", &anonymous);
+        std::sscanf(line, "RssFile: %ld", &files);
+    }
+    std::fclose(status);
+    std::fprintf(stderr, "resident %ld anon %ld file %ld kB\n", resident, anonymous, files);
 }
 
 void notePresent() {
@@ -48,6 +73,7 @@ extern "C" int SDL_PollEvent(SDL_Event* event) {
         if (shown) {
             const std::chrono::duration<double, std::milli> took = presented - started;
             std::fprintf(stderr, "frame %.1f ms\n", took.count());
+            noteResident();
             shown = false;
         }
         started = Clock::now();
