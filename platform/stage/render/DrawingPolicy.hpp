@@ -1,20 +1,25 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace stage {
 
 /// When a frame is drawn in parts, when its still layers are kept as pictures, and when it goes straight into
 /// the window. Tests set it to reach a case in a few frames.
 struct DrawingPolicy {
-    /// Changed areas fewer than this are drawn one by one, each with every batch that reaches into it; more
-    /// are joined into the one that encloses them all.
+    /// Changed areas up to this many are drawn one by one, each with every batch that reaches into it; of
+    /// more, those that enclose the fewest pixels they do not cover are joined until they are so few.
     std::size_t mostAreas = 8;
     /// More than this many are joined into one at once: joining them takes the cube of their number, at
     /// worst.
     std::size_t mostAreasToJoin = 64;
     /// Around each changed quadrilateral, for the pixels that its edges touch.
     int areaMarginPixels = 1;
+    /// Two changed areas are joined into the one that encloses them where that draws no more pixels than
+    /// this beyond theirs: each area costs the sending of every batch that reaches into it, and its own
+    /// present. Otherwise only their pixels are drawn, in areas that do not overlap.
+    std::int64_t pixelsWorthAnArea = 4096;
 
     /// Frames in a row that must begin, or end, with the same layers before these are kept as a picture.
     int alikeFramesBeforeKeeping = 3;

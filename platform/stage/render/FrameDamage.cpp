@@ -1,7 +1,9 @@
 #include "platform/stage/render/FrameDamage.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace stage::damage {
 namespace {
@@ -59,23 +61,91 @@ std::int64_t pixelsIn(std::span<const PixelArea> areas) {
     return pixels;
 }
 
+std::vector<PixelArea> disjoint(std::span<const PixelArea> areas) {
+    std::vector<int> rows;
+    for (const PixelArea& area : areas) {
+        if (area.width > 0 && area.height > 0) {
+            rows.insert(rows.end(), {area.y, area.y + area.height});
+        }
+    }
+    std::ranges::sort(rows);
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+
+    std::vector<PixelArea> done;
+    std::vector<PixelArea> open; // Those that reach the bottom of the band.
+    std::vector<std::pair<int, int>> spans;
+    for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+        const int bottom = rows[row];
+        const int top = rows[row + 1];
+        spans.clear();
+        for (const PixelArea& area : areas) {
+            if (area.width > 0 && area.y <= bottom && area.y + area.height >= top) {
+                spans.emplace_back(area.x, area.x + area.width);
+            }
+        }
+        std::ranges::sort(spans);
+        std::vector<PixelArea> next;
+        const auto add = [&](int left, int right) {
+            const auto below = std::ranges::find_if(open, [&](const PixelArea& area) {
+                return area.x == left && area.width == right - left && area.y + area.height == bottom;
+            });
+            if (below == open.end()) {
+                next.push_back({left, bottom, right - left, top - bottom});
+            } else {
+                next.push_back({below->x, below->y, below->width, top - below->y});
+                open.erase(below);
+            }
+        };
+        for (std::size_t i = 0; i < spans.size();) {
+            const int left = spans[i].first;
+            int right = spans[i].second;
+            for (++i; i < spans.size() && spans[i].first <= right; ++i) {
+                right = std::max(right, spans[i].second);
+            }
+            add(left, right);
+        }
+        done.insert(done.end(), open.begin(), open.end());
+        open = std::move(next);
+    }
+    done.insert(done.end(), open.begin(), open.end());
+    return done;
+}
+
 std::vector<PixelArea> joined(std::vector<PixelArea> areas, const DrawingPolicy& policy) {
+    std::erase_if(areas, [](const PixelArea& area) { return area.width <= 0 || area.height <= 0; });
     if (areas.size() > policy.mostAreasToJoin) {
         return {enclosingAll(areas)};
     }
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < areas.size() && !merged; ++j) {
-                if (intersection(areas[i], areas[j])) {
-                    areas[i] = enclosing(areas[i], areas[j]);
-                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
+    // The pixels that joining two would draw beyond those of the two.
+    const auto waste = [](const PixelArea& a, const PixelArea& b) {
+        const std::optional<PixelArea> both = intersection(a, b);
+        const PixelArea outer = enclosing(a, b);
+        return pixelsIn(std::array{outer}) - pixelsIn(std::array{a, b}) +
+               (both ? pixelsIn(std::array{*both}) : 0);
+    };
+    for (;;) {
+        std::int64_t least = 0;
+        std::pair<std::size_t, std::size_t> pair;
+        bool found = false;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const std::int64_t wasted = waste(areas[i], areas[j]);
+                if (!found || wasted < least) {
+                    least = wasted;
+                    pair = {i, j};
+                    found = true;
                 }
             }
         }
+        if (!found || least > policy.pixelsWorthAnArea) {
+            std::vector<PixelArea> pieces = disjoint(areas);
+            if (!found || pieces.size() <= policy.mostAreas) {
+                return pieces;
+            }
+        }
+        areas[pair.first] = enclosing(areas[pair.first], areas[pair.second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(pair.second));
     }
-    return areas.size() > policy.mostAreas ? std::vector<PixelArea>{enclosingAll(areas)} : areas;
 }
 
 std::optional<PixelArea> boundsOf(const RecordedFrame& frame, const FrameBatch& batch, std::size_t first,

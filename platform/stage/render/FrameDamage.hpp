@@ -15,7 +15,13 @@ std::optional<PixelArea> intersection(const PixelArea& a, const PixelArea& b);
 PixelArea enclosing(const PixelArea& a, const PixelArea& b);
 std::int64_t pixelsIn(std::span<const PixelArea> areas);
 
-/// Joins those that overlap, until none do, and all of them into one when they are too many.
+/// The pixels that `areas` cover, each once: in bands from the bottom, where a band's spans that go on
+/// unchanged from the band below are one area with them.
+std::vector<PixelArea> disjoint(std::span<const PixelArea> areas);
+
+/// What of `areas` to draw: their pixels, each once, in no more areas than the policy allows. Two whose
+/// enclosing area adds few pixels are joined into it, and of too many those that add the fewest; all of
+/// them into one when they are far too many.
 std::vector<PixelArea> joined(std::vector<PixelArea> areas, const DrawingPolicy& policy);
 
 /// Of `count` vertices of `batch` from `first`, with the policy's margin, within the frame and the batch's

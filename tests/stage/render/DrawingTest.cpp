@@ -193,6 +193,8 @@ TEST_F(Drawing, AFrameRedrawsOnlyWhatChangedAndNothingWhenNothingDid) {
     auto* moving = addAt({100, 100}, make<Sprite>(quarters()));
     auto* still = addAt({380, 220}, make<Sprite>(plain(Red)));
     auto* label = addAt({240, 40}, make<Sprite>(plain(White)));
+    auto* glow = addAt({240, 220}, make<Sprite>(plain(White.withAlpha(90))));
+    glow->setScale(4);
     ASSERT_TRUE(frame());
     EXPECT_FALSE(frame());
 
@@ -202,6 +204,11 @@ TEST_F(Drawing, AFrameRedrawsOnlyWhatChangedAndNothingWhenNothingDid) {
         [&] { still->setColor(Blue); },
         [&] { label->setFrame(plain(Green)); },
         [&] { shape->setPosition({30, 0}); },
+        // Over a corner of a glow that changes too: drawn in areas that do not overlap.
+        [&] {
+            glow->setOpacity(160);
+            moving->setPosition({170, 150});
+        },
         [&] { moving->setVisible(false); },
         [&] { add(make<Sprite>(quarters()))->setPosition({400, 60}); },
     };

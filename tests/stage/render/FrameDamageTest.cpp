@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace stage {
 
 void PrintTo(const PixelArea& area, std::ostream* stream) {
@@ -15,10 +17,12 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
-/// A point a pixel, and a margin of none unless a test asks for one.
+/// A point a pixel, and a margin of none unless a test asks for one; areas are joined only where that draws
+/// no more pixels.
 constexpr Viewport Window{.extent = {100, 80}};
-const DrawingPolicy Exact{.areaMarginPixels = 0};
+const DrawingPolicy Exact{.areaMarginPixels = 0, .pixelsWorthAnArea = 0};
 
 /// Each batch is a list of upright quadrilaterals, in points. No texture is needed to compare them.
 struct Layer {
@@ -71,14 +75,15 @@ TEST(FrameDamage, AMovedQuadrilateralChangesWhereItWasAndWhereItIsWithTheMarginA
     const Layer still{{{{70, 50}, {10, 10}}}};
     const RecordedFrame before = frameOf({still, Layer{{{{10, 10}, {10, 10}}, {{40, 10}, {5, 5}}}}, still});
     const RecordedFrame now = frameOf({still, Layer{{{{10, 10}, {10, 10}}, {{42, 11}, {5, 5}}}}, still});
-    EXPECT_THAT(damage::changed(now, before, Exact).areas, ElementsAre(PixelArea{40, 10, 7, 6}));
+    EXPECT_THAT(damage::changed(now, before, {.areaMarginPixels = 0}).areas,
+                ElementsAre(PixelArea{40, 10, 7, 6}));
     EXPECT_THAT(damage::changed(now, before, {.areaMarginPixels = 2}).areas,
                 ElementsAre(PixelArea{38, 8, 11, 10}));
 
     // Apart, both places are areas of their own; another batch counts whole, in both frames.
     const RecordedFrame far = frameOf({still, Layer{{{{10, 10}, {10, 10}}, {{40, 60}, {5, 5}}}}, still});
     EXPECT_THAT(damage::changed(far, before, Exact).areas,
-                ElementsAre(PixelArea{40, 60, 5, 5}, PixelArea{40, 10, 5, 5}));
+                UnorderedElementsAre(PixelArea{40, 60, 5, 5}, PixelArea{40, 10, 5, 5}));
     const RecordedFrame added = frameOf({still, Layer{{{{0, 0}, {4, 4}}, {{2, 2}, {2, 2}}}}, still});
     EXPECT_THAT(damage::changed(added, frameOf({still, still}), Exact).areas,
                 ElementsAre(PixelArea{0, 0, 4, 4}));
@@ -90,7 +95,43 @@ TEST(FrameDamage, AMovedQuadrilateralChangesWhereItWasAndWhereItIsWithTheMarginA
                 ElementsAre(PixelArea{0, 10, 5, 10}));
 }
 
-TEST(FrameDamage, AreasThatOverlapOrAreTooManyAreJoined) {
+/// Whether `pieces` cover each pixel of `areas` once, and no other, in a window of 100 by 80.
+void expectCoverEachPixelOnce(const std::vector<PixelArea>& pieces, const std::vector<PixelArea>& areas) {
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const auto holds = [&](const PixelArea& area) {
+                return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+            };
+            const bool wanted = std::ranges::any_of(areas, holds);
+            ASSERT_EQ(std::ranges::count_if(pieces, holds), wanted ? 1 : 0) << "at " << x << ", " << y;
+        }
+    }
+}
+
+TEST(FrameDamage, AreasThatOverlapAreDrawnAsTheirPixelsEachOnceInBandsThatGoOnWhereTheyCan) {
+    struct Case {
+        const char* what;
+        std::vector<PixelArea> areas;
+        std::size_t pieces;
+    };
+    const Case cases[] = {
+        {"a glow over the top of a word", {{0, 0, 60, 20}, {20, 15, 20, 30}}, 2},
+        {"crossed", {{0, 10, 60, 10}, {20, 0, 10, 40}}, 3},
+        {"one inside another", {{0, 0, 50, 50}, {10, 10, 5, 5}}, 1},
+        {"side by side, touching", {{0, 0, 10, 10}, {10, 0, 10, 10}}, 1},
+        {"steps", {{0, 0, 10, 10}, {5, 5, 10, 10}, {10, 10, 10, 10}}, 4},
+        {"apart, with an empty one", {{0, 0, 10, 10}, {50, 50, 10, 10}, {30, 30, 0, 10}}, 2},
+    };
+    for (const Case& step : cases) {
+        SCOPED_TRACE(step.what);
+        const std::vector<PixelArea> pieces = damage::disjoint(step.areas);
+        EXPECT_EQ(pieces.size(), step.pieces);
+        expectCoverEachPixelOnce(pieces, step.areas);
+        EXPECT_EQ(damage::joined(step.areas, Exact), pieces);
+    }
+}
+
+TEST(FrameDamage, AreasAreJoinedWhereThatCostsFewPixelsOrTheyAreTooMany) {
     const auto squares = [](int count, int step) {
         std::vector<PixelArea> areas;
         for (int i = 0; i < count; ++i) {
@@ -98,11 +139,20 @@ TEST(FrameDamage, AreasThatOverlapOrAreTooManyAreJoined) {
         }
         return areas;
     };
-    const DrawingPolicy policy{.mostAreas = 3, .mostAreasToJoin = 6};
-    EXPECT_THAT(damage::joined({{0, 0, 10, 10}, {5, 5, 10, 10}, {30, 0, 2, 2}}, policy),
-                ElementsAre(PixelArea{0, 0, 15, 15}, PixelArea{30, 0, 2, 2}));
+    // A square moved by a pixel both ways is drawn as the one that encloses both places, which adds two
+    // pixels; apart by more than the policy allows, each is drawn alone.
+    const std::vector<PixelArea> moved{{10, 10, 10, 10}, {11, 11, 10, 10}};
+    EXPECT_THAT(damage::joined(moved, {.pixelsWorthAnArea = 2}), ElementsAre(PixelArea{10, 10, 11, 11}));
+    EXPECT_EQ(damage::joined(moved, {.pixelsWorthAnArea = 1}).size(), 3U);
+    EXPECT_THAT(damage::joined(squares(2, 10), {.pixelsWorthAnArea = 24}),
+                ElementsAre(PixelArea{0, 0, 14, 4}));
+    EXPECT_EQ(damage::joined(squares(2, 10), {.pixelsWorthAnArea = 23}).size(), 2U);
+
+    // Of too many, those nearest each other are joined first.
+    const DrawingPolicy policy{.mostAreas = 3, .mostAreasToJoin = 6, .pixelsWorthAnArea = 0};
     EXPECT_EQ(damage::joined(squares(3, 10), policy).size(), 3U);
-    EXPECT_THAT(damage::joined(squares(4, 10), policy), ElementsAre(PixelArea{0, 0, 34, 4}));
+    EXPECT_THAT(damage::joined({{0, 0, 4, 4}, {6, 0, 4, 4}, {30, 0, 4, 4}, {60, 0, 4, 4}}, policy),
+                ElementsAre(PixelArea{0, 0, 10, 4}, PixelArea{30, 0, 4, 4}, PixelArea{60, 0, 4, 4}));
     EXPECT_THAT(damage::joined(squares(7, 10), policy), ElementsAre(PixelArea{0, 0, 64, 4}));
     // A chain that overlaps joins wholly, whichever pair meets first.
     EXPECT_THAT(damage::joined(squares(5, 3), {}), ElementsAre(PixelArea{0, 0, 16, 4}));
