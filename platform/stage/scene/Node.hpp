@@ -202,6 +202,14 @@ public:
     /// Draws this node and everything below it, if it is visible.
     void visit(Renderer& renderer, const DrawState& parentState);
 
+    /// Until the pictures that this node and those below it draw are decoded on the workers, frames do not
+    /// draw it, and its actions and timers and theirs wait, so that what it shows starts as it is first seen;
+    /// input still reaches it. It waits at most as long as the residency policy says, and not at all where
+    /// no pictures are decoded on workers or the frames are not drawn.
+    void showWhenDecoded();
+    /// Whether this node or one above it waits so.
+    bool waitsForPictures() const;
+
     /// Whether this node hides what its children have at a point of the world.
     virtual bool clipsAway(Vec2 /*location*/) const { return false; }
 
@@ -221,6 +229,7 @@ protected:
 private:
     friend class ActionRunner;
     friend class InputListener;
+    friend class SceneManager;
 
     Node* childByTag(int tag) const;
     Node* childByName(std::string_view name) const;
@@ -232,6 +241,8 @@ private:
     List allChildren() const;
     void setPaused(bool paused);
     void syncTimers();
+    void syncTimersBelow();
+    void stopWaitingForPictures();
 
     template <class Self, class Child>
     void inDrawOrder(Self self, Child child);
@@ -250,6 +261,7 @@ private:
     bool running_ = false;
     bool paused_ = false;
     bool usesTimers_ = false;
+    bool awaitsPictures_ = false;
     mutable bool sorted_ = true;
     int zOrder_ = 0;
     int tag_ = NoTag;

@@ -182,6 +182,7 @@ void Spin::onOpen() {
     stopAllActions();
     enterFor(*this, EntranceSeconds);
     setVisible(true);
+    showWhenDecoded();
     checkAndConfigJackPot();
     setKeyboardEnabled(true);
     common::setParentKeyboardEnabled(*this, false);
