@@ -44,8 +44,9 @@ public:
 
     /// Records nothing of what `content` draws, but fits its pictures as drawing it would, and has those that
     /// a frame would decode itself decoded on the workers meanwhile: for a part that is shown once they are.
-    /// Returns whether none is left to decode. Where nothing is decoded on workers, none ever is.
-    bool fitAhead(const Drawing& content);
+    /// With `clearToo`, what it draws clear is fitted as well, for an entrance that begins clear. Returns
+    /// whether none is left to decode. Where nothing is decoded on workers, none ever is.
+    bool fitAhead(const Drawing& content, bool clearToo);
 
     /// Fills only a polygon, given in fractions of `area`. All of it must be in sight of its first corner.
     void fillPolygon(const DrawState& state, const Rect& area, std::span<const Vec2> corners,
@@ -152,6 +153,7 @@ private:
 
     // While recording
     std::vector<Texture*>* fitting_ = nullptr; ///< While a part is only fitted: the pictures that it draws.
+    bool fitsClear_ = false;                   ///< And whether what it draws clear counts.
     std::unique_ptr<RecordedFrame> frame_; ///< What is being drawn: batches are sent only once it is whole.
     Viewport viewport_;
     Rect view_;

@@ -35,11 +35,13 @@ void Renderer::fitHidden(const DrawState& state, const Rect& area, const Paint& 
     }
 }
 
-bool Renderer::fitAhead(const Drawing& content) {
+bool Renderer::fitAhead(const Drawing& content, bool clearToo) {
     std::vector<Texture*> fitted;
     std::vector<Texture*>* const outer = std::exchange(fitting_, &fitted);
+    const bool outerClear = std::exchange(fitsClear_, clearToo);
     content();
     fitting_ = outer;
+    fitsClear_ = outerClear;
     bool ready = true;
     std::vector<Texture*> seen;
     for (Texture* texture : fitted) {
@@ -67,8 +69,8 @@ void Renderer::fillPolygon(const DrawState& state, const Rect& area, std::span<c
 void Renderer::addQuad(const DrawState& state, const Rect& area, const std::array<Vec2, 4>& corners,
                        const Paint& paint) {
     Texture& texture = paint.texture != nullptr ? *paint.texture : *white_;
-    // A part that waits to be shown is fitted clear too: that is how most entrances begin.
-    if (state.tint.a == 0 && stampStep_ == 0 && fitting_ == nullptr) {
+    // An entrance that begins clear has what it draws so fitted before it is shown.
+    if (state.tint.a == 0 && stampStep_ == 0 && !(fitting_ != nullptr && fitsClear_)) {
         return;
     }
     // Fitted to all that the frame draws of it before its upload, a picture is decoded once.

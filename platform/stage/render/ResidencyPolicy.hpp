@@ -29,8 +29,8 @@ struct ResidencyPolicy {
     /// frame decodes what is left.
     double mostWaitForPicturesSeconds = 0.25;
     /// Pictures decoded at once for what waits to be shown: each holds its levels until a frame uploads
-    /// them, which the next one does.
-    int mostDecodedBeforeShownAtOnce = 2;
+    /// them, which the next one does. With two, the strip's opening at 1920 × 1080 raised the peak by 6 MB.
+    int mostDecodedBeforeShownAtOnce = 1;
 
     /// Pixels of decoded rows that wait for the engine's thread, all pictures decoded side by side together:
     /// 128 kB.

@@ -121,12 +121,13 @@ void Node::syncTimersBelow() {
     forEachInDrawOrder([](Node& node) { node.syncTimers(); });
 }
 
-void Node::showWhenDecoded() {
+void Node::showWhenDecoded(ClearParts clear) {
     SceneManager* scenes = SceneManager::currentIfAny();
     if (scenes == nullptr || TextureCache::currentIfAny() == nullptr || awaitsPictures_) {
         return;
     }
     awaitsPictures_ = true;
+    awaitsClearParts_ = clear == ClearParts::Decoded;
     scenes->holdUntilDecoded(*this);
     syncTimersBelow();
 }

@@ -202,11 +202,15 @@ public:
     /// Draws this node and everything below it, if it is visible.
     void visit(Renderer& renderer, const DrawState& parentState);
 
+    /// What a node that waits for its pictures has decoded of what it draws clear: a part that appears as
+    /// its entrance goes on, or parts shown later, if at all.
+    enum class ClearParts { Skipped, Decoded };
+
     /// Until the pictures that this node and those below it draw are decoded on the workers, frames do not
     /// draw it, and its actions and timers and theirs wait, so that what it shows starts as it is first seen;
     /// input still reaches it. It waits at most as long as the residency policy says, and not at all where
     /// no pictures are decoded on workers or the frames are not drawn.
-    void showWhenDecoded();
+    void showWhenDecoded(ClearParts clear = ClearParts::Skipped);
     /// Whether this node or one above it waits so.
     bool waitsForPictures() const;
 
@@ -262,6 +266,7 @@ private:
     bool paused_ = false;
     bool usesTimers_ = false;
     bool awaitsPictures_ = false;
+    bool awaitsClearParts_ = false;
     mutable bool sorted_ = true;
     int zOrder_ = 0;
     int tag_ = NoTag;

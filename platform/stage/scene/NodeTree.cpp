@@ -173,7 +173,7 @@ void Node::visit(Renderer& renderer, const DrawState& parentState) {
     }
     const DrawState state{parentState.transform * toParentTransform(), parentState.tint * tint_};
     if (awaitsPictures_) {
-        if (!renderer.fitAhead([&] { drawTree(renderer, state); })) {
+        if (!renderer.fitAhead([&] { drawTree(renderer, state); }, awaitsClearParts_)) {
             return;
         }
         stopWaitingForPictures(); // Drawn from this frame on, and moving from the next.

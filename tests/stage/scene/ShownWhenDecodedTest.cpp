@@ -122,6 +122,34 @@ TEST_F(ShownWhenDecoded, ANodeWhosePicturesAreLateIsShownAfterTheBound) {
     EXPECT_THAT(colorAt(sprite->position()), isNear(color::Red));
 }
 
+// An entrance that begins clear has its pictures decoded before it is shown, so that none is decoded as it
+// fades in; a node whose clear parts are skipped, as a scene's are, has nothing to wait for.
+TEST_F(ShownWhenDecoded, WhatAnEntranceDrawsClearIsDecodedBeforeItIsShownWhereAsked) {
+    hold();
+    Sprite* skipped = mover("green");
+    skipped->setOpacity(0);
+    skipped->showWhenDecoded(Node::ClearParts::Skipped);
+    scene().addChild(skipped);
+    Sprite* fading = mover("red");
+    fading->setPosition({300, 160});
+    fading->setOpacity(0);
+    fading->runAction(act::fadeIn(0.25f));
+    fading->showWhenDecoded(Node::ClearParts::Decoded);
+    scene().addChild(fading);
+    drawFrames(3);
+    EXPECT_FALSE(skipped->waitsForPictures());
+    EXPECT_TRUE(fading->waitsForPictures());
+    EXPECT_EQ(fading->opacity(), 0);
+
+    open();
+    drawUntilShown(*fading);
+    const int uploads = Texture::uploadsSoFar();
+    drawFrames(20);
+    EXPECT_EQ(fading->opacity(), Opaque);
+    EXPECT_EQ(Texture::uploadsSoFar(), uploads);
+    EXPECT_THAT(colorAt(fading->position()), isNear(color::Red));
+}
+
 // Frames that are not drawn, as a test steps them, decode nothing: so nothing waits, and the node moves from
 // the frame in which it was added, as it always did.
 TEST_F(ShownWhenDecoded, NothingWaitsInFramesThatAreNotDrawn) {
