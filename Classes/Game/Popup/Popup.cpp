@@ -18,12 +18,14 @@ constexpr float EntranceSeconds = 0.6f;
 void Popup::showPausing(stage::Node& opener, Popup* popup, int zOrder) {
     if (popup != nullptr) {
         common::pause(&opener);
+        popup->showWhenDecoded();
         opener.addChild(popup, zOrder);
     }
 }
 
 void Popup::showOver(stage::Node& opener, Popup* popup, int zOrder) {
     if (popup != nullptr) {
+        popup->showWhenDecoded();
         opener.addChild(popup, zOrder);
     }
 }

@@ -5,7 +5,7 @@
 namespace stage {
 
 bool TimeSlice::isInterrupted() const {
-    return running.node == nullptr || !running.node->isActive();
+    return running.node == nullptr || !running.node->isActive() || running.node->waitsForPictures();
 }
 
 ActionRunner::~ActionRunner() {

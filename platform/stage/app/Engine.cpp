@@ -92,7 +92,7 @@ void Engine::runFrame(float seconds, Output output) {
         parts_->audio.openDevice();
     }
     if (wantsFrames()) {
-        advance(seconds);
+        advance(seconds, output);
         bool churned = false;
         if (output == Output::Drawn && parts_->scenes.runningScene() != nullptr) {
             const int uploads = Texture::uploadsSoFar();
@@ -109,13 +109,17 @@ void Engine::runFrame(float seconds, Output output) {
     }
 }
 
-void Engine::advance(float seconds) {
+void Engine::advance(float seconds, Output output) {
     parts_->scheduler.runPosted();
     for (const auto& delivery : std::exchange(queuedInput_, {})) {
         delivery();
     }
     if (!paused_) {
         advanceScenes(seconds);
+        // Nothing decodes pictures for frames that are not drawn, so nothing waits for them.
+        if (output == Output::Undrawn) {
+            parts_->scenes.showHeld();
+        }
         parts_->actions.advance(seconds);
         parts_->scheduler.advance(seconds);
     }

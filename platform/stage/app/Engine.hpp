@@ -83,7 +83,7 @@ public:
 private:
     struct Parts;
 
-    void advance(float seconds);
+    void advance(float seconds, Output output);
     void advanceScenes(float seconds);
     /// At once after a frame that made new pictures or programs, else once a second.
     void returnFreeMemoryNowAndThen(float seconds, bool afterChurn);

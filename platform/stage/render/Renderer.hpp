@@ -42,6 +42,12 @@ public:
     /// that the picture is not uploaded again as it appears.
     void fitHidden(const DrawState& state, const Rect& area, const Paint& paint);
 
+    /// Records nothing of what `content` draws, but fits its pictures as drawing it would, and has those that
+    /// a frame would decode itself decoded on the workers meanwhile: for a part that is shown once they are.
+    /// With `clearToo`, what it draws clear is fitted as well, for an entrance that begins clear. Returns
+    /// whether none is left to decode. Where nothing is decoded on workers, none ever is.
+    bool fitAhead(const Drawing& content, bool clearToo);
+
     /// Fills only a polygon, given in fractions of `area`. All of it must be in sight of its first corner.
     void fillPolygon(const DrawState& state, const Rect& area, std::span<const Vec2> corners,
                      const Paint& paint = {});
@@ -146,6 +152,8 @@ private:
     DrawingPolicy policy_;
 
     // While recording
+    std::vector<Texture*>* fitting_ = nullptr; ///< While a part is only fitted: the pictures that it draws.
+    bool fitsClear_ = false;                   ///< And whether what it draws clear counts.
     std::unique_ptr<RecordedFrame> frame_; ///< What is being drawn: batches are sent only once it is whole.
     Viewport viewport_;
     Rect view_;

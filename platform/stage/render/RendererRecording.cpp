@@ -29,7 +29,32 @@ void Renderer::fill(const DrawState& state, const Rect& area, const Paint& paint
 void Renderer::fitHidden(const DrawState& state, const Rect& area, const Paint& paint) {
     if (paint.texture != nullptr && paint.texture->filter() == Texture::Filter::Mipmapped) {
         fitTexture(*paint.texture, state, area, WholeArea, paint);
+        if (fitting_ != nullptr) {
+            fitting_->push_back(paint.texture);
+        }
     }
+}
+
+bool Renderer::fitAhead(const Drawing& content, bool clearToo) {
+    std::vector<Texture*> fitted;
+    std::vector<Texture*>* const outer = std::exchange(fitting_, &fitted);
+    const bool outerClear = std::exchange(fitsClear_, clearToo);
+    content();
+    fitting_ = outer;
+    fitsClear_ = outerClear;
+    bool ready = true;
+    std::vector<Texture*> seen;
+    for (Texture* texture : fitted) {
+        if (std::ranges::find(seen, texture) == seen.end()) {
+            seen.push_back(texture);
+            ready = texture->decodeBeforeShown() && ready;
+        }
+    }
+    // A part that waits within one that waits: the outer one waits for its pictures too.
+    if (outer != nullptr) {
+        outer->insert(outer->end(), seen.begin(), seen.end());
+    }
+    return ready;
 }
 
 void Renderer::fillPolygon(const DrawState& state, const Rect& area, std::span<const Vec2> corners,
@@ -44,12 +69,19 @@ void Renderer::fillPolygon(const DrawState& state, const Rect& area, std::span<c
 void Renderer::addQuad(const DrawState& state, const Rect& area, const std::array<Vec2, 4>& corners,
                        const Paint& paint) {
     Texture& texture = paint.texture != nullptr ? *paint.texture : *white_;
-    if (state.tint.a == 0 && stampStep_ == 0) {
+    // An entrance that begins clear has what it draws so fitted before it is shown.
+    if (state.tint.a == 0 && stampStep_ == 0 && !(fitting_ != nullptr && fitsClear_)) {
         return;
     }
     // Fitted to all that the frame draws of it before its upload, a picture is decoded once.
     if (texture.filter() == Texture::Filter::Mipmapped) {
         fitTexture(texture, state, area, corners, paint);
+    }
+    if (fitting_ != nullptr) {
+        if (paint.texture != nullptr) {
+            fitting_->push_back(paint.texture);
+        }
+        return;
     }
     if (!texture.canLoad()) {
         return;
@@ -90,7 +122,7 @@ void Renderer::fitTexture(Texture& texture, const DrawState& state, const Rect& 
             break;
         }
     }
-    texture.fitPart(shownFrame(state, area, paint), shrinkOf(texture.extent().size()));
+    texture.fitPart(shownFrame(state, area, paint), shrinkOf(texture.extent().size()), fitting_ == nullptr);
 }
 
 // A picture of its own, such as a background larger than the window, is held only as far as the window
@@ -188,6 +220,10 @@ void Renderer::flush() {
 }
 
 void Renderer::clipToRect(const Rect& world, const Drawing& content) {
+    if (fitting_ != nullptr) {
+        content();
+        return;
+    }
     const std::optional<Rect> outer = scissor_;
     const Rect inner = outer.value_or(view_).intersected(world);
     if (inner.size.width > 0 && inner.size.height > 0) {
@@ -217,6 +253,11 @@ void Renderer::setScissor(const std::optional<Rect>& world) {
 
 // A pixel's stencil value is the number of nested shapes that it lies in.
 void Renderer::clipToShape(const Drawing& shape, const Drawing& content) {
+    if (fitting_ != nullptr) {
+        shape();
+        content();
+        return;
+    }
     flush();
     clearStencil_ = shapeDepth_ == 0;
     stampShape(shape, +1);

@@ -24,6 +24,14 @@ struct ResidencyPolicy {
     /// will be uploaded, beside what is drawn, so one at a time keeps the heap's peak low.
     int mostSharpenedAtOnce = 1;
 
+    /// A popup, the spin strip or a scene that fades in is shown once the pictures of its first frames are
+    /// decoded on the workers, while what is behind it goes on; past this long it is shown anyway, and the
+    /// frame decodes what is left.
+    double mostWaitForPicturesSeconds = 0.25;
+    /// Pictures decoded at once for what waits to be shown: each holds its levels until a frame uploads
+    /// them, which the next one does. With two, the strip's opening at 1920 × 1080 raised the peak by 6 MB.
+    int mostDecodedBeforeShownAtOnce = 1;
+
     /// Pixels of decoded rows that wait for the engine's thread, all pictures decoded side by side together:
     /// 128 kB.
     std::size_t mostWaitingPixels = std::size_t{1} << 15;

@@ -25,6 +25,8 @@ bool isReady(const std::future<Result>& result) {
 
 /// Sharper copies that workers decode or are about to.
 std::atomic<int> sharpening = 0;
+/// First decodings for parts that wait to be shown.
+std::atomic<int> decodingBeforeShown = 0;
 
 const ResidencyPolicy& policyOf() {
     static const ResidencyPolicy standing;
@@ -205,7 +207,7 @@ void Texture::startSharpening() {
         return;
     }
     if (rows_) {
-        sharpenByRows(cache->pool());
+        sharpenByRows(cache->pool(), sharpening);
         return;
     }
     std::optional<Decoder> decoder = elsewhere_();
@@ -222,7 +224,7 @@ void Texture::startSharpening() {
 
 // The levels as they will be uploaded are made on the worker, which halves and copies the rows as it decodes
 // them, so that the engine's thread only uploads, and the whole picture is never held.
-void Texture::sharpenByRows(DecodingPool& pool) {
+void Texture::sharpenByRows(DecodingPool& pool, std::atomic<int>& inFlight) {
     auto planned = std::make_shared<Sharper::Plan>();
     std::optional<RowPlan> plan = planLevels();
     if (!plan) {
@@ -232,9 +234,9 @@ void Texture::sharpenByRows(DecodingPool& pool) {
     planned->rows = std::move(*plan);
     planned->parts = parts_;
     planned->rows.parts = planned->rows.packed ? &planned->parts : nullptr;
-    ++sharpening;
-    auto levels = pool.submit([planned, decoder = rows_()] {
-        const Finally done([] { --sharpening; });
+    ++inFlight;
+    auto levels = pool.submit([planned, decoder = rows_(), &inFlight] {
+        const Finally done([&inFlight] { --inFlight; });
         const RowPlan& rows = planned->rows;
         Sharper::Levels made;
         const std::vector<Extent> extents = rows.packed ? planned->parts.levels() : rows.uploadedLevels();
@@ -294,6 +296,76 @@ std::optional<bool> Texture::takeSharper() {
     return true;
 }
 
+// As a sharper copy is, but with nothing of the part drawn meanwhile: it is not shown until each of its
+// pictures is uploaded as it draws them, and the frame that shows it does not decode. Those done are uploaded
+// at once, so that the levels of only a few are held; what is uploaded and lacks none of its parts is drawn
+// as it is, as it would be for any frame, while a sharper copy is decoded.
+bool Texture::decodeBeforeShown() {
+    takeUpHeld();
+    TextureCache* cache = TextureCache::currentIfAny();
+    // A part that a frame draws now needs it first: the frame decodes it itself, as it always did.
+    if (cache == nullptr || !source_ || mustWait_) {
+        return true;
+    }
+    if (handle_ || resident_) {
+        if (unheldParts_.empty() || (handle_ && !stale_)) {
+            return true;
+        }
+        // The frames draw the parts uploaded meanwhile, while a copy that holds the new ones is decoded.
+        if (handle_) {
+            sharpenElsewhere();
+            handle_ = {};
+            stale_ = false;
+        }
+    }
+    if (resident_) {
+        if (!sharper_ && !ahead_.valid() && !startDecodingBeforeShown(*cache)) {
+            return true;
+        }
+        if (sharper_ ? isReady(sharper_->levels) : isReady(ahead_)) {
+            load();
+        }
+        return !resident_;
+    }
+    if (sharper_) {
+        if (!isReady(sharper_->levels)) {
+            return false;
+        }
+        if (const std::optional<bool> taken = takeSharper()) {
+            return true;
+        }
+        // Planned otherwise meanwhile, or a file that gives no rows: decoded again.
+    }
+    if (ahead_.valid()) {
+        if (!isReady(ahead_)) {
+            return false;
+        }
+        load();
+        return true;
+    }
+    return !startDecodingBeforeShown(*cache);
+}
+
+bool Texture::startDecodingBeforeShown(TextureCache& cache) {
+    if (decodingBeforeShown >= cache.policy().mostDecodedBeforeShownAtOnce) {
+        return true; // Its turn comes.
+    }
+    if (rows_) {
+        sharpenByRows(cache.pool(), decodingBeforeShown);
+        return sharper_.has_value();
+    }
+    std::optional<Decoder> decoder = elsewhere_ ? elsewhere_() : std::nullopt;
+    if (!decoder) {
+        return false; // Then its source reports why.
+    }
+    ++decodingBeforeShown;
+    ahead_ = cache.pool().submit([decoder = std::move(*decoder)] {
+        const Finally done([] { --decodingBeforeShown; });
+        return decoder();
+    });
+    return true;
+}
+
 bool Texture::layParts(Extent texels, bool mipmapped) {
     return packsParts_ && !parts_.empty() &&
            parts_.lay(texels, static_cast<float>(extent_.width) / static_cast<float>(texels.width), mipmapped,
@@ -306,6 +378,7 @@ int Texture::uploadsSoFar() {
 }
 
 void Texture::makeHandle() {
+    unheldParts_.clear(); // Each upload holds every part planned so far.
     ++uploads;
     ++version_;
     GLuint name = 0;
@@ -525,6 +598,11 @@ void Texture::takeUpHeld() {
 void Texture::loadAll(std::span<Texture* const> textures) {
     std::vector<Texture*> byRows;
     for (Texture* texture : textures) {
+        // Drawn before a worker decoded it, as past the wait's bound: the frame decodes it as it would have,
+        // rather than wait for a worker that may not have begun.
+        if (texture->decodesFirstElsewhere() && !isReady(texture->sharper_->levels)) {
+            texture->sharper_.reset();
+        }
         if (!texture->loadsByRows()) {
             texture->load();
         } else if (std::ranges::find(byRows, texture) == byRows.end()) {
@@ -712,7 +790,7 @@ bool Texture::fitDrawing(float shrink) {
     return changed;
 }
 
-void Texture::fitPart(const Rect& region, float shrink) {
+void Texture::fitPart(const Rect& region, float shrink, bool drawn) {
     // Whole, it holds every part already.
     if (!packsParts_) {
         return;
@@ -721,8 +799,15 @@ void Texture::fitPart(const Rect& region, float shrink) {
     // What is uploaded draws a part at another size, if less sharply, and one that it lacks from the rest of
     // the sheet, where it holds that: but none from nothing.
     const auto lacks = [&](bool packed, const SheetParts& parts) { return packed && !parts.keepsRest(); };
+    // One that only a part that waits draws is not needed yet; once that part is drawn, it is.
     if (change == SheetParts::Change::Frame &&
         (resident_ ? lacks(resident_->packed, resident_->parts) : handle_ && lacks(packed_, parts_))) {
+        if (drawn) {
+            mustWait_ = true;
+        } else {
+            unheldParts_.push_back(region);
+        }
+    } else if (drawn && std::ranges::find(unheldParts_, region) != unheldParts_.end()) {
         mustWait_ = true;
     }
     if (change == SheetParts::Change::None || !handle_ || stale_ || !packed_) {

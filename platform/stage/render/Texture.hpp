@@ -6,6 +6,7 @@
 #include "platform/stage/render/Image.hpp"
 #include "platform/stage/render/SheetParts.hpp"
 
+#include <atomic>
 #include <functional>
 #include <future>
 
@@ -13,6 +14,8 @@ namespace stage {
 
 /// A picture to draw with. Its pixels are asked for when it is first drawn, and again after the renderer was
 /// recreated, so one that is never drawn costs nothing.
+class TextureCache;
+
 class Texture : public Object {
 public:
     /// Gives an image of the texture's extent, or of a half or a quarter of it for a screen that shows it no
@@ -81,6 +84,7 @@ public:
         resident_.reset();
         sharper_.reset();
         mustWait_ = false;
+        unheldParts_.clear();
         handle_ = {};
         parts_.clear();
         replans_ = 0;
@@ -136,12 +140,20 @@ public:
 
     /// Takes in a part that is drawn, in fractions of the picture with y down, at `shrink` of the picture's
     /// whole pixels: for one that keeps only its drawn parts, a part not yet uploaded has it loaded again.
-    void fitPart(const Rect& region, float shrink);
+    /// A part that is only fitted, for a node that waits to be shown, is not `drawn`: the frames go on
+    /// drawing what is uploaded, which may lack it, until a copy that holds it is.
+    void fitPart(const Rect& region, float shrink, bool drawn = true);
     /// Where its held pixels are those that its next `load` would make, they become its own; otherwise they
     /// are given back, before any picture of the frame is decoded.
     void takeUpHeld();
     /// Loads each of `textures` as `load` would, those decoded by rows side by side.
     static void loadAll(std::span<Texture* const> textures);
+
+    /// For a part that waits to be shown, once the frame has fitted the picture to it: whether a frame that
+    /// draws it as now planned would not decode it itself. Where it would, its decoding is started on the
+    /// workers, as the policy lets, by rows into the levels as planned where it can be; what they have made
+    /// is uploaded here once it is done, or by the frame that first draws it.
+    bool decodeBeforeShown();
 
 private:
     /// False when there are no pixels to be had. One whose plan changed since it was loaded is loaded again.
@@ -182,7 +194,8 @@ private:
         std::shared_ptr<const Plan> plan;
         std::future<Levels> levels;
     };
-    void sharpenByRows(DecodingPool& pool);
+    /// Counts itself in `inFlight` until the worker is done.
+    void sharpenByRows(DecodingPool& pool, std::atomic<int>& inFlight);
     /// Uploads it where it is as now planned. Nothing where the frame must decode it itself.
     std::optional<bool> takeSharper();
     /// On any thread: gives each run of the levels to `put`, as the rows are decoded.
@@ -195,8 +208,13 @@ private:
     void giveUp(const std::exception_ptr& failure);
     /// Whether its next `load` decodes it by rows.
     bool loadsByRows() const {
-        return (!handle_ || stale_) && source_ && rows_ && !ahead_.valid() && !sharpensElsewhere();
+        return (!handle_ || stale_) && source_ && rows_ && !ahead_.valid() && !sharpensElsewhere() &&
+               !decodesFirstElsewhere();
     }
+    /// For a part that waits to be shown, as the policy lets: false where it cannot be decoded elsewhere.
+    bool startDecodingBeforeShown(TextureCache& cache);
+    /// Whether a worker decodes its first upload by rows, for a part that waits to be shown.
+    bool decodesFirstElsewhere() const { return sharper_.has_value() && !resident_; }
     /// Whether its next `load` draws what is uploaded while a sharper copy is decoded.
     bool sharpensElsewhere() const { return !mustWait_ && (resident_ || (stale_ && handle_ && elsewhere_)); }
     void makeHandle();
@@ -256,6 +274,7 @@ private:
     std::optional<Held> resident_;   ///< Drawn until the sharper copy that `ahead_` decodes is uploaded.
     std::optional<Sharper> sharper_; ///< Or that one, decoded by rows.
     bool mustWait_ = false;          ///< The frame draws what `resident_` does not hold.
+    std::vector<Rect> unheldParts_;  ///< Fitted for a part that waits, and lacking in what is uploaded.
     bool packed_ = false;            ///< Holds only the parts, laid out anew.
     bool stale_ = false;             ///< Loaded, but planned otherwise since.
     int replans_ = 0;                ///< Since it was unloaded.

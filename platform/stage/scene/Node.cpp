@@ -2,6 +2,8 @@
 
 #include "platform/stage/action/ActionRunner.hpp"
 #include "platform/stage/base/Log.hpp"
+#include "platform/stage/render/TextureCache.hpp"
+#include "platform/stage/scene/SceneManager.hpp"
 
 namespace stage {
 
@@ -111,7 +113,37 @@ void Node::setPaused(bool paused) {
 
 void Node::syncTimers() {
     if (usesTimers_) {
-        Scheduler::current().setPaused(this, !isActive());
+        Scheduler::current().setPaused(this, !isActive() || waitsForPictures());
+    }
+}
+
+void Node::syncTimersBelow() {
+    forEachInDrawOrder([](Node& node) { node.syncTimers(); });
+}
+
+void Node::showWhenDecoded(ClearParts clear) {
+    SceneManager* scenes = SceneManager::currentIfAny();
+    if (scenes == nullptr || TextureCache::currentIfAny() == nullptr || awaitsPictures_) {
+        return;
+    }
+    awaitsPictures_ = true;
+    awaitsClearParts_ = clear == ClearParts::Decoded;
+    scenes->holdUntilDecoded(*this);
+    syncTimersBelow();
+}
+
+bool Node::waitsForPictures() const {
+    for (const Node* node = this; node != nullptr; node = node->parent_) {
+        if (node->awaitsPictures_) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Node::stopWaitingForPictures() {
+    if (std::exchange(awaitsPictures_, false)) {
+        syncTimersBelow();
     }
 }
 

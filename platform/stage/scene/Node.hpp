@@ -202,6 +202,18 @@ public:
     /// Draws this node and everything below it, if it is visible.
     void visit(Renderer& renderer, const DrawState& parentState);
 
+    /// What a node that waits for its pictures has decoded of what it draws clear: a part that appears as
+    /// its entrance goes on, or parts shown later, if at all.
+    enum class ClearParts { Skipped, Decoded };
+
+    /// Until the pictures that this node and those below it draw are decoded on the workers, frames do not
+    /// draw it, and its actions and timers and theirs wait, so that what it shows starts as it is first seen;
+    /// input still reaches it. It waits at most as long as the residency policy says, and not at all where
+    /// no pictures are decoded on workers or the frames are not drawn.
+    void showWhenDecoded(ClearParts clear = ClearParts::Skipped);
+    /// Whether this node or one above it waits so.
+    bool waitsForPictures() const;
+
     /// Whether this node hides what its children have at a point of the world.
     virtual bool clipsAway(Vec2 /*location*/) const { return false; }
 
@@ -221,6 +233,7 @@ protected:
 private:
     friend class ActionRunner;
     friend class InputListener;
+    friend class SceneManager;
 
     Node* childByTag(int tag) const;
     Node* childByName(std::string_view name) const;
@@ -232,6 +245,8 @@ private:
     List allChildren() const;
     void setPaused(bool paused);
     void syncTimers();
+    void syncTimersBelow();
+    void stopWaitingForPictures();
 
     template <class Self, class Child>
     void inDrawOrder(Self self, Child child);
@@ -250,6 +265,8 @@ private:
     bool running_ = false;
     bool paused_ = false;
     bool usesTimers_ = false;
+    bool awaitsPictures_ = false;
+    bool awaitsClearParts_ = false;
     mutable bool sorted_ = true;
     int zOrder_ = 0;
     int tag_ = NoTag;

@@ -1,4 +1,5 @@
 #include "platform/stage/base/Log.hpp"
+#include "platform/stage/render/Renderer.hpp"
 #include "platform/stage/scene/Node.hpp"
 
 #include <span>
@@ -167,9 +168,17 @@ void Node::forEachInDrawOrder(const std::function<void(Node&)>& function) {
 }
 
 void Node::visit(Renderer& renderer, const DrawState& parentState) {
-    if (visible_) {
-        drawTree(renderer, {parentState.transform * toParentTransform(), parentState.tint * tint_});
+    if (!visible_) {
+        return;
     }
+    const DrawState state{parentState.transform * toParentTransform(), parentState.tint * tint_};
+    if (awaitsPictures_) {
+        if (!renderer.fitAhead([&] { drawTree(renderer, state); }, awaitsClearParts_)) {
+            return;
+        }
+        stopWaitingForPictures(); // Drawn from this frame on, and moving from the next.
+    }
+    drawTree(renderer, state);
 }
 
 void Node::drawTree(Renderer& renderer, const DrawState& state) {

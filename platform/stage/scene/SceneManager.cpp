@@ -1,6 +1,7 @@
 #include "platform/stage/scene/SceneManager.hpp"
 
 #include "platform/stage/base/Log.hpp"
+#include "platform/stage/render/TextureCache.hpp"
 
 namespace stage {
 
@@ -25,9 +26,12 @@ std::uint8_t SceneManager::fadeOpacity() const {
 }
 
 void SceneManager::advance(float seconds) {
+    ageHeld(seconds);
     const float step = halfFade_ > 0 ? seconds / halfFade_ : 1;
     if (next_ == nullptr) {
-        darkness_ = std::max(darkness_ - step, 0.0f);
+        if (running_ == nullptr || !running_->awaitsPictures_) {
+            darkness_ = std::max(darkness_ - step, 0.0f);
+        }
         return;
     }
     darkness_ = std::min(darkness_ + step, 1.0f);
@@ -41,6 +45,7 @@ void SceneManager::advance(float seconds) {
 }
 
 void SceneManager::clear() {
+    showHeld();
     swapIn(nullptr);
     if (const Ref<Scene> unseen = std::move(next_)) {
         unseen->cleanUp();
@@ -62,6 +67,45 @@ void SceneManager::swapIn(Ref<Scene> scene) {
     running_ = std::move(scene);
     if (running_ != nullptr) {
         running_->onEnter();
+        // The black hides the scene before, which has nothing to show meanwhile.
+        if (darkness_ >= 1 && halfFade_ > 0) {
+            running_->showWhenDecoded();
+        }
+    }
+}
+
+void SceneManager::holdUntilDecoded(Node& node) {
+    held_.push_back({&node});
+}
+
+void SceneManager::showHeld() {
+    for (const Held& held : std::exchange(held_, {})) {
+        held.node->stopWaitingForPictures();
+    }
+}
+
+void SceneManager::ageHeld(float seconds) {
+    const TextureCache* cache = TextureCache::currentIfAny();
+    const double most = cache != nullptr ? cache->policy().mostWaitForPicturesSeconds : 0;
+    std::vector<Ref<Node>> overdue;
+    std::erase_if(held_, [&](Held& held) {
+        if (!held.node->awaitsPictures_) {
+            log(LogLevel::Debug, StageTag,
+                format("Shown once its pictures were decoded, after %.0f ms", held.seconds * 1000));
+            return true;
+        }
+        held.seconds += seconds;
+        if (held.node->isRunning() && held.seconds < most) {
+            return false;
+        }
+        overdue.push_back(held.node);
+        return true;
+    });
+    for (Node* node : overdue) {
+        if (node->isRunning()) {
+            log(LogLevel::Debug, StageTag, "Shown before its pictures were decoded");
+        }
+        node->stopWaitingForPictures();
     }
 }
 

@@ -30,14 +30,30 @@ public:
     /// Makes the running scene leave, with none after it.
     void clear();
 
+    /// Keeps `node` waiting for its pictures until a frame shows it, for at most the residency policy's
+    /// time: as `Node::showWhenDecoded` asks. A scene that comes in under the black of a fade waits so too,
+    /// and the fade goes back only once it is shown.
+    void holdUntilDecoded(Node& node);
+    /// Shows at once every node that waits for its pictures: a frame that is not drawn decodes none.
+    void showHeld();
+    /// Whether a node waits for its pictures.
+    bool holdsAny() const { return !held_.empty(); }
+
 private:
+    struct Held {
+        Ref<Node> node;
+        float seconds = 0;
+    };
+
     void freezeRunningScene();
     void swapIn(Ref<Scene> scene);
+    void ageHeld(float seconds);
 
     Ref<Scene> running_;
     Ref<Scene> next_;
     float halfFade_ = 0;
     float darkness_ = 0;
+    std::vector<Held> held_;
 };
 
 } // namespace stage

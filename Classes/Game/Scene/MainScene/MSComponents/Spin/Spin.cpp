@@ -182,6 +182,7 @@ void Spin::onOpen() {
     stopAllActions();
     enterFor(*this, EntranceSeconds);
     setVisible(true);
+    showWhenDecoded(ClearParts::Decoded); // Its wind too, which blows as it starts.
     checkAndConfigJackPot();
     setKeyboardEnabled(true);
     common::setParentKeyboardEnabled(*this, false);
