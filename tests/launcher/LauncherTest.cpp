@@ -64,7 +64,8 @@ TEST_F(Launcher, ALostDisplaySavesAContinuedHandAndSaysSoInOneLine) {
     const auto left = leaveAHand();
     ASSERT_THAT(left, testing::Each(testing::Not("")));
     const std::pair<void (VirtualDisplay::*)() const, std::string> losses[] = {
-        {&VirtualDisplay::destroyWindow, "The window was lost \\(BadDrawable[^\n]*\\)"},
+        // Whichever of the window's requests comes first after it is gone names the error.
+        {&VirtualDisplay::destroyWindow, "The window was lost \\(Bad(Drawable|Window)[^\n]*\\)"},
         {&VirtualDisplay::disconnectWindow, "The connection to the display was lost"},
     };
     for (const auto& [lose, cause] : losses) {
