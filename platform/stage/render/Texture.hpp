@@ -12,10 +12,10 @@
 
 namespace stage {
 
-/// A picture to draw with. Its pixels are asked for when it is first drawn, and again after the renderer was
-/// recreated, so one that is never drawn costs nothing.
 class TextureCache;
 
+/// A picture to draw with. Its pixels are asked for when it is first drawn, and again after the renderer was
+/// recreated, so one that is never drawn costs nothing.
 class Texture : public Object {
 public:
     /// Gives an image of the texture's extent, or of a half or a quarter of it for a screen that shows it no
