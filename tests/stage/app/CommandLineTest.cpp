@@ -61,6 +61,9 @@ TEST(CommandLine, NoDisplayOrNoDataFolderGetsOneLine) {
     const support::TempFolder folder;
     const support::ScopedVariable noDriver("SDL_VIDEODRIVER", nullptr);
     const support::ScopedVariable noWayland("WAYLAND_DISPLAY", nullptr);
+    // With no session bus named, looking for the display starts one: the forked child shares the data
+    // folder's lock until it exits, and under load the next run could find the folder still locked.
+    const support::ScopedVariable noBusStarted("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
     for (const char* display : {static_cast<const char*>(nullptr), "nonsense"}) {
         const support::ScopedVariable x11("DISPLAY", display);
         expectRefusal({"--data-dir", folder.path()}, 1, "display");
