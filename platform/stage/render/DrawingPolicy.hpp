@@ -30,6 +30,10 @@ struct DrawingPolicy {
     /// The layers above what changes are kept only where, together, they cover the changed areas more times
     /// over than this.
     double coversBeforeKeepingAbove = 1;
+    /// The side of the square blocks in which the opaque parts of the layers kept above are found, as they
+    /// are kept, by reading their picture back: what changes beneath them is neither drawn nor presented,
+    /// as the menu's pulsing button beneath a popup's panel.
+    int opaqueBlockPixels = 8;
 
     /// Changed frames in a row that could be drawn straight into a window that keeps its pixels, before they
     /// are, while the canvas has the frame: then the canvas falls behind and must be drawn whole again when

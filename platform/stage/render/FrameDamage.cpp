@@ -186,6 +186,70 @@ std::optional<PixelArea> boundsOf(const RecordedFrame& frame, const FrameBatch& 
     return boundsOf(frame, batch, batch.first, batch.count, policy);
 }
 
+OpaqueBlocks::OpaqueBlocks(Extent extent, int side)
+    : side_(std::max(side, 1)),
+      columns_((extent.width + side_ - 1) / side_),
+      blocks_(static_cast<std::size_t>(columns_) *
+                  static_cast<std::size_t>((extent.height + side_ - 1) / side_),
+              true) {}
+
+void OpaqueBlocks::see(int y, std::span<const Color> row) {
+    const std::size_t first = static_cast<std::size_t>(y / side_) * static_cast<std::size_t>(columns_);
+    for (std::size_t x = 0; x < row.size(); ++x) {
+        if (row[x].a != Opaque) {
+            blocks_[first + x / static_cast<std::size_t>(side_)] = false;
+        }
+    }
+}
+
+std::vector<PixelArea> uncovered(std::span<const PixelArea> areas, const OpaqueBlocks& above) {
+    const int side = above.side();
+    const auto opaqueRow = [&](int row, int left, int right) {
+        for (int column = left; column < right; ++column) {
+            if (!above.opaque(column, row)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto opaqueColumn = [&](int column, int bottom, int top) {
+        for (int row = bottom; row < top; ++row) {
+            if (!above.opaque(column, row)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<PixelArea> seen;
+    for (const PixelArea& area : areas) {
+        int left = area.x / side;
+        int bottom = area.y / side;
+        int right = (area.x + area.width + side - 1) / side;
+        int top = (area.y + area.height + side - 1) / side;
+        for (bool cut = true; cut && left < right && bottom < top;) {
+            const int before = (right - left) + (top - bottom);
+            while (bottom < top && opaqueRow(bottom, left, right)) {
+                ++bottom;
+            }
+            while (bottom < top && opaqueRow(top - 1, left, right)) {
+                --top;
+            }
+            while (left < right && opaqueColumn(left, bottom, top)) {
+                ++left;
+            }
+            while (left < right && opaqueColumn(right - 1, bottom, top)) {
+                --right;
+            }
+            cut = (right - left) + (top - bottom) < before;
+        }
+        if (left < right && bottom < top) {
+            const PixelArea blocks{left * side, bottom * side, (right - left) * side, (top - bottom) * side};
+            seen.push_back(*intersection(area, blocks));
+        }
+    }
+    return seen;
+}
+
 FrameDamage changed(const RecordedFrame& now, const RecordedFrame& before, const DrawingPolicy& policy) {
     if (!comparable(now, before)) {
         return {.window = true};

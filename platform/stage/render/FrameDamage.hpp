@@ -31,6 +31,34 @@ std::optional<PixelArea> boundsOf(const RecordedFrame& frame, const FrameBatch& 
 std::optional<PixelArea> boundsOf(const RecordedFrame& frame, const FrameBatch& batch,
                                   const DrawingPolicy& policy);
 
+/// Which square blocks of a picture of the window are wholly opaque, in rows from the bottom left: what
+/// changes beneath them does not show.
+class OpaqueBlocks {
+public:
+    OpaqueBlocks() = default;
+    /// All of them opaque, until the picture's rows are seen.
+    OpaqueBlocks(Extent extent, int side);
+
+    /// Row `y` of the picture, premultiplied: a block is opaque where all its pixels are.
+    void see(int y, std::span<const Color> row);
+
+    bool opaque(int column, int row) const {
+        return blocks_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                       static_cast<std::size_t>(column)];
+    }
+    int side() const { return side_; }
+
+private:
+    int side_ = 1;
+    int columns_ = 0;
+    std::vector<bool> blocks_;
+};
+
+/// The parts of `areas` that show past the opaque blocks above them. Each is cut back from its edges a row
+/// or a column of blocks at a time, as far as they are all opaque: what changes beneath a panel mostly
+/// reaches out of it on one side. An area wholly beneath them goes.
+std::vector<PixelArea> uncovered(std::span<const PixelArea> areas, const OpaqueBlocks& above);
+
 /// What of the window a frame changed since the one before.
 struct FrameDamage {
     /// All of the window, the black around the viewport too: it moved, or took another size or view.

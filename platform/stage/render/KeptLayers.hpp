@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/stage/render/DrawingPolicy.hpp"
+#include "platform/stage/render/FrameDamage.hpp"
 #include "platform/stage/render/FrameRecord.hpp"
 #include "platform/stage/render/GpuHandle.hpp"
 
@@ -16,6 +17,7 @@ struct KeptPicture {
     Ref<Texture> picture;
     GpuHandle framebuffer;
     std::size_t batches = 0;
+    damage::OpaqueBlocks opaque; ///< Of the layers above, what they hide.
 };
 
 /// Which still layers are worth a picture of their own, at each end of the frame, and the pictures kept. A

@@ -288,6 +288,25 @@ void Renderer::keep(std::unique_ptr<KeptPicture>& kept, std::size_t first, std::
     // Left to be drawn with the rest of the frame, a scene this large kept about 15 MB more of the driver's
     // memory long after (960 x 640).
     glFinish();
+    if (&kept == &kept_.above) {
+        findOpaqueBlocks(*kept);
+    }
+}
+
+// Read a row of blocks at a time, so that the window's pixels are never all held at once.
+void Renderer::findOpaqueBlocks(KeptPicture& kept) const {
+    const auto [width, height] = canvas_->extent;
+    const int side = std::max(policy_.opaqueBlockPixels, 1);
+    kept.opaque = damage::OpaqueBlocks(canvas_->extent, side);
+    std::vector<Color> strip(static_cast<std::size_t>(width) * static_cast<std::size_t>(side));
+    for (int bottom = 0; bottom < height; bottom += side) {
+        const int lines = std::min(side, height - bottom);
+        glReadPixels(0, bottom, width, lines, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+        for (int line = 0; line < lines; ++line) {
+            kept.opaque.see(bottom + line,
+                            std::span(strip).subspan(static_cast<std::size_t>(line) * width, width));
+        }
+    }
 }
 
 // Copying pixels costs far less than drawing every layer beneath again, scaled and blended; and the layers
@@ -353,13 +372,15 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
             keep(kept_.above, frame_->batches.size() - plan.above, plan.above, color::Black.withAlpha(0));
         }
     }
-    const FramePresenter::Route route =
-        presenter_.route(redrawn, damage.window || !damage.areas.empty(), windowKeeps,
-                         needStencil(kept_.between(*frame_)), policy_);
+    // Beneath what is opaque above, nothing that changes shows: it need be neither drawn nor presented.
+    const std::vector<PixelArea> shown =
+        kept_.above ? damage::uncovered(damage.areas, kept_.above->opaque) : damage.areas;
+    const FramePresenter::Route route = presenter_.route(
+        redrawn, damage.window || !shown.empty(), windowKeeps, needStencil(kept_.between(*frame_)), policy_);
     // After a first frame that went straight to the window, a new canvas is drawn whole, but the window
     // needs only what changed since.
     const bool wholeWindow = damage.window || (redrawn && !route.windowHadFrame);
-    std::vector<PixelArea> areas = wholeWindow ? std::vector<PixelArea>{whole.front()} : damage.areas;
+    std::vector<PixelArea> areas = wholeWindow ? std::vector<PixelArea>{whole.front()} : shown;
     FrameChange change{.whole = wholeWindow || (!windowKeeps && !areas.empty())};
     switch (route.into) {
     case FramePresenter::Into::Nothing: break;

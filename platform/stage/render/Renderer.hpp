@@ -133,6 +133,8 @@ private:
     void emptyCanvas();
     /// Into the picture that `kept` has, or a new one.
     void keep(std::unique_ptr<KeptPicture>& kept, std::size_t first, std::size_t count, Color background);
+    /// Of the picture just kept above, from its pixels.
+    void findOpaqueBlocks(KeptPicture& kept) const;
     /// Into the canvas, or else into the window.
     void redrawAreas(std::span<const PixelArea> areas, const std::optional<Viewport>& window);
     /// Of the canvas's size; `over` blends it over what is there.

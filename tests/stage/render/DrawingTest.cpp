@@ -383,9 +383,9 @@ TEST_F(Drawing, FramesDrawnStraightIntoAWindowThatKeepsItsPixelsEqualWholeOnes) 
     expectPartsLikeWhole(*moving, steps, frame);
 }
 
-// What changes beneath an opaque panel kept above it is drawn, hidden, as the whole frame would draw it, and
-// shows again as the panel moves away.
-TEST_F(Drawing, WhatMovesBeneathAnOpaquePanelAboveShowsAsInAWholeFrame) {
+// What changes beneath the opaque parts of the still layers kept above it is neither drawn nor presented, and
+// shows again, as a whole frame would draw it, where it comes out or as they move away.
+TEST_F(Drawing, WhatMovesBeneathAnOpaquePanelAboveIsLeftOutOfTheChangedParts) {
     Renderer& renderer = Renderer::current();
     const auto frame = [&](Image* shot = nullptr) {
         if (shot != nullptr) {
@@ -417,10 +417,17 @@ TEST_F(Drawing, WhatMovesBeneathAnOpaquePanelAboveShowsAsInAWholeFrame) {
     };
     keepLayersAbove();
     moving->setPosition(Middle + Vec2{20, 10});
+    EXPECT_FALSE(frame()) << "wholly beneath the panel";
     EXPECT_TRUE(matchesWhole()) << "wholly beneath the panel";
 
     keepLayersAbove();
     moving->setPosition(Middle + Vec2{90, 0}); // From 310 to 350.
+    const Renderer::FrameChange change = frame();
+    ASSERT_EQ(change.areas.size(), 1U);
+    const Viewport& area = change.areas.front();
+    EXPECT_GE(area.x, 310) << "the part beneath the panel is left out";
+    EXPECT_LE(area.x, 320) << "the part beside it is not";
+    EXPECT_GE(area.x + area.extent.width, 350);
     EXPECT_TRUE(matchesWhole()) << "partly beneath the panel";
 
     keepLayersAbove();

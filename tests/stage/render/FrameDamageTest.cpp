@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 
 namespace stage {
 
@@ -128,6 +129,38 @@ TEST(FrameDamage, AreasThatOverlapAreDrawnAsTheirPixelsEachOnceInBandsThatGoOnWh
         EXPECT_EQ(pieces.size(), step.pieces);
         expectCoverEachPixelOnce(pieces, step.areas);
         EXPECT_EQ(damage::joined(step.areas, Exact), pieces);
+    }
+}
+
+// A panel opaque from 20, 20 to 60, 60 in blocks of 10, but for one pixel at 55, 45, over transparent.
+TEST(FrameDamage, WhatChangesBeneathOpaqueBlocksAboveIsCutBackFromItsEdgesOrGoes) {
+    damage::OpaqueBlocks above(Window.extent, 10);
+    for (int y = 0; y < Window.extent.height; ++y) {
+        std::vector<Color> row(Window.extent.width, Color{0, 0, 0, 0});
+        for (int x = 20; x < 60 && y >= 20 && y < 60; ++x) {
+            row[x] = {0, 0, 0, Opaque};
+        }
+        row[55].a = y == 45 ? Opaque - 1 : row[55].a;
+        above.see(y, row);
+    }
+    struct Case {
+        const char* what;
+        PixelArea area;
+        std::vector<PixelArea> shown;
+    };
+    const Case cases[] = {
+        {"wholly beneath, between the blocks' edges", {22, 22, 5, 30}, {}},
+        {"reaching out on the right", {30, 30, 50, 10}, {{60, 30, 20, 10}}},
+        {"reaching out below and on the left", {5, 5, 30, 30}, {{5, 5, 30, 30}}},
+        {"reaching out on both sides, which no cut from an edge leaves out",
+         {10, 30, 70, 10},
+         {{10, 30, 70, 10}}},
+        {"beside it", {70, 0, 10, 10}, {{70, 0, 10, 10}}},
+        {"beneath the one pixel that is not opaque", {45, 40, 10, 10}, {{50, 40, 5, 10}}},
+    };
+    for (const Case& step : cases) {
+        SCOPED_TRACE(step.what);
+        EXPECT_EQ(damage::uncovered(std::array{step.area}, above), step.shown);
     }
 }
 
