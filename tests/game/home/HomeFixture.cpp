@@ -5,6 +5,9 @@
 #include "Classes/Game/Service/Language/ILanguageManager.hpp"
 #include "qo/core/ServiceLocator.hpp"
 
+#include <chrono>
+#include <thread>
+
 namespace support {
 namespace {
 
@@ -52,6 +55,11 @@ void HomeFixture::tapAndWait(std::string_view name) {
 void HomeFixture::backAndWait() {
     pressBack();
     advance(Settling);
+}
+
+void HomeFixture::drawFrame() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    engine().runFrame(Frame, stage::Engine::Output::Drawn);
 }
 
 std::size_t HomeFixture::takeEvents(std::string_view text) {

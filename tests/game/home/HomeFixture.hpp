@@ -19,6 +19,10 @@ protected:
     void tapAndWait(std::string_view name);
     void backAndWait();
 
+    /// Runs a frame that is drawn, as the window draws them, once the workers have had a frame's time: so
+    /// that what waits for its pictures waits.
+    void drawFrame();
+
     /// The analytics events since the last call that contain `text`.
     std::size_t takeEvents(std::string_view text);
 

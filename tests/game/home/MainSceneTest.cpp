@@ -1,6 +1,8 @@
 #include "Classes/Game/Scene/MainScene/MainScene.hpp"
 
 #include "Classes/Game/Manager/SpinnerManager.hpp"
+#include "platform/stage/render/SpriteFrameCache.hpp"
+#include "platform/stage/render/Texture.hpp"
 #include "platform/stage/scene/SceneManager.hpp"
 #include "platform/stage/text/Label.hpp"
 #include "tests/game/home/HomeFixture.hpp"
@@ -155,6 +157,30 @@ TEST_F(HomeScreen, NoRunOfHastyTapsStrandsAButtonOrFreezesTheMenu) {
         tapAndWait("btn_play");
         ASSERT_NE(reachable("dim"), nullptr);
     }
+}
+
+// As a player sees a launch, in drawn frames: the info plate and Play fade in a moment after the home screen
+// is first drawn, and their sheet is decoded with them before, so that the frame in which they begin to show
+// does not decode it again.
+TEST_F(HomeScreen, WhatFadesInAsItComesIsDecodedBeforeItShows) {
+    store({{"KEY_GM_TIME_PLAYED", "1"}});
+    start();
+    for (int frame = 0; frame < 600 && find<MainScene>() == nullptr; ++frame) {
+        drawFrame();
+    }
+    ASSERT_NE(find<MainScene>(), nullptr);
+    const stage::Node& info = *find("info");
+    const stage::Texture& sheet = stage::SpriteFrameCache::current().find("menu_info.png")->texture();
+    ASSERT_EQ(&sheet, &stage::SpriteFrameCache::current().find("menu_play.png")->texture());
+    int version = 0;
+    for (int frame = 0; frame < 60 && info.opacity() == 0; ++frame) {
+        version = sheet.version();
+        drawFrame();
+    }
+    ASSERT_GT(info.opacity(), 0);
+    EXPECT_GT(find("btn_play")->opacity(), 0);
+    EXPECT_TRUE(sheet.isLoaded());
+    EXPECT_EQ(sheet.version(), version);
 }
 
 struct Setting {

@@ -1,6 +1,10 @@
+#include "Classes/Game/Scene/MainScene/MSComponents/Tournaments/Tournaments.hpp"
+
 #include "Classes/Game/Manager/GameManager.hpp"
 #include "Classes/Game/Manager/Stakes.hpp"
 #include "Classes/Game/Scene/GameScene/GameScene.hpp"
+#include "platform/stage/render/SpriteFrameCache.hpp"
+#include "platform/stage/render/Texture.hpp"
 #include "tests/game/home/HomeFixture.hpp"
 
 namespace {
@@ -118,6 +122,42 @@ TEST_F(StakeChooser, PanelsTappedWhileTheyMoveStillEndInTheirPlaces) {
         EXPECT_LT((panel(index).position() - places[index]).length(), 4) << index; // They bob.
         EXPECT_EQ(panel(index).scale().x, index == 2 ? 1 : 0.5f) << index;
     }
+}
+
+// As a player sees it, in drawn frames: the back button and the stakes that the player cannot afford are new
+// to the frame that asks for the chooser, which does not decode their sheets itself. The chooser comes in
+// once the workers have, from where it stood.
+TEST_F(StakeChooser, ComesInWhereFramesAreDrawnOnceWhatItShowsNewIsDecoded) {
+    begin({{"KEY_USER_CHIPS", "5"}});
+    for (int frame = 0; frame < 30; ++frame) {
+        drawFrame();
+    }
+    const auto sheetOf = [](const char* frame) -> const stage::Texture& {
+        return stage::SpriteFrameCache::current().find(frame)->texture();
+    };
+    const stage::Texture* sheets[] = {&sheetOf("popup_back.png"), &sheetOf("stake_off.png")};
+    const stage::Node& dim = *find("dim");
+    tap("btn_play");
+    std::vector<int> versions;
+    for (int frame = 0; frame < 30 && !dim.isVisible(); ++frame) {
+        versions = {sheets[0]->version(), sheets[1]->version()};
+        drawFrame();
+    }
+    ASSERT_TRUE(dim.isVisible());
+    EXPECT_THAT(versions, testing::ElementsAre(sheets[0]->version(), sheets[1]->version()));
+
+    auto& chooser = *find<Tournaments>();
+    const stage::Vec2 offScreen = panel(0).position();
+    while (chooser.waitsForPictures()) {
+        EXPECT_EQ(panel(0).position(), offScreen);
+        drawFrame();
+    }
+    for (int frame = 0; frame < 120; ++frame) {
+        drawFrame();
+    }
+    EXPECT_THAT(brightPanels(), testing::ElementsAre(0));
+    EXPECT_TRUE(reach(stake(2)));
+    EXPECT_FALSE(stake(2).isBright());
 }
 
 } // namespace

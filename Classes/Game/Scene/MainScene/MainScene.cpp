@@ -91,6 +91,7 @@ void MainScene::onNodeLoaded() {
 void MainScene::onEnter() {
     breadcrumb();
     Layer::onEnter();
+    info_->showWhenDecoded(ClearParts::Decoded); // It fades in a moment after the screen is first drawn.
     ServiceUtils::getAds()->hideBannerAd();
     scheduleOnce("rating", RatingDelay, [] { AppRateManager::getInstance()->tryShow(); });
     trackFirstRun();

@@ -94,6 +94,16 @@ void MainComponents::onNodeLoaded() {
     }
 }
 
+void MainComponents::onEnter() {
+    Layer::onEnter();
+    // Play fades in a moment after the screen is first drawn, and so does Free chips, which a newcomer is not
+    // shown: their pictures are decoded before, not in the frame in which they begin to show.
+    button(Tag::Play).showWhenDecoded(ClearParts::Decoded);
+    if (GameManager::getInstance()->getTimePlayed() != 0) {
+        button(Tag::FreeChips).showWhenDecoded(ClearParts::Decoded);
+    }
+}
+
 void MainComponents::onChangeLanguage() {
     breadcrumb();
     logo_->setSkin(languages().getText("mainscene_logo"));

@@ -27,6 +27,7 @@ public:
 
     bool init() override;
     void onNodeLoaded() override;
+    void onEnter() override;
 
     /// Slides everything off the screen, or back.
     void onVisible(bool visible);

@@ -179,6 +179,8 @@ void Tournaments::onVisible(bool shown) {
         unschedule(PauseTimer);
         common::resume(this);
         buttonsComponentsConfig();
+        // Its back button, and the stakes that it cannot afford, are new to the frame that shows it.
+        showWhenDecoded();
         // The first time, the entrance ends with the chosen panel in its place.
         enterFor(*this, selected_ == nullptr ? AfterSlide + SettleSeconds
                                              : SlideStagger * (TournamentCount - 1) + SlideSeconds);
