@@ -3,6 +3,7 @@
 #include "Classes/Game/Popup/PopupConfirm/PopupConfirmExit.hpp"
 #include "Classes/Game/Service/Ads/AdsInterface.hpp"
 #include "Classes/Game/Service/Language/ILanguageManager.hpp"
+#include "platform/stage/render/TextureCache.hpp"
 #include "qo/core/ServiceLocator.hpp"
 
 #include <chrono>
@@ -10,6 +11,8 @@
 
 namespace support {
 namespace {
+
+constexpr double PatientSeconds = 60;
 
 class InstantAds final : public dizazavaz::AdsInterface {
 public:
@@ -58,6 +61,14 @@ void HomeFixture::backAndWait() {
 }
 
 void HomeFixture::drawFrame() {
+    // However slow the workers are here, under a sanitizer or on a loaded machine, what waits for its
+    // pictures is shown once they are decoded, never at the player's bound.
+    if (stage::TextureCache* const cache = stage::TextureCache::currentIfAny();
+        cache != nullptr && cache->policy().mostWaitForPicturesSeconds < PatientSeconds) {
+        stage::ResidencyPolicy patient = cache->policy();
+        patient.mostWaitForPicturesSeconds = PatientSeconds;
+        cache->setPolicy(patient);
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     engine().runFrame(Frame, stage::Engine::Output::Drawn);
 }

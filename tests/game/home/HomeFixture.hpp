@@ -20,7 +20,7 @@ protected:
     void backAndWait();
 
     /// Runs a frame that is drawn, as the window draws them, once the workers have had a frame's time: so
-    /// that what waits for its pictures waits.
+    /// that what waits for its pictures waits, until they are decoded however long that takes.
     void drawFrame();
 
     /// The analytics events since the last call that contain `text`.

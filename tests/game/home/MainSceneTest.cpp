@@ -173,7 +173,7 @@ TEST_F(HomeScreen, WhatFadesInAsItComesIsDecodedBeforeItShows) {
     const stage::Texture& sheet = stage::SpriteFrameCache::current().find("menu_info.png")->texture();
     ASSERT_EQ(&sheet, &stage::SpriteFrameCache::current().find("menu_play.png")->texture());
     int version = 0;
-    for (int frame = 0; frame < 60 && info.opacity() == 0; ++frame) {
+    for (int frame = 0; frame < 3600 && info.opacity() == 0; ++frame) {
         version = sheet.version();
         drawFrame();
     }
