@@ -14,7 +14,7 @@ struct ResidencyPolicy {
 
     /// Art made at the content scale that the screen shows at less than this share of its pixels along a
     /// side, and more than half, is uploaded at the size at which it is shown, each texel the mean of what it
-    /// covers: at 1920 × 1080, 0.84 of them, a third less memory. Nearer the whole it would save little.
+    /// covers: at 1920 × 1080, 0.84 of them, 0.71 of the texels. Nearer the whole it would save little.
     float mostShownOfArtResampled = 0.9f;
 
     /// A picture drawn larger than the screen's size of it, as a popup's entrance or a result's bounce
