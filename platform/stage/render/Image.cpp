@@ -6,7 +6,9 @@
 #include <dlfcn.h>
 #include <png.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <csetjmp>
 #include <cstring>
 #include <fstream>
@@ -230,6 +232,105 @@ Extent halveInPlace(std::span<Color> pixels, Extent extent) {
     return half;
 }
 
+namespace {
+
+/// How much of the pixel from `at` to the next the span from `low` to `high` covers.
+double overlap(double at, double low, double high) {
+    return std::max(0.0, std::min(at + 1, high) - std::max(at, low));
+}
+
+} // namespace
+
+RowShrinker::RowShrinker(Extent from, Extent to)
+    : from_(from),
+      to_(to),
+      line_(static_cast<std::size_t>(to.width) * 4),
+      sums_(line_.size()),
+      made_(static_cast<std::size_t>(to.width)) {
+    const double across = static_cast<double>(from.width) / to.width;
+    // Every column of the smaller picture covers as many of the picture's, some of them with no share.
+    taps_ = static_cast<int>(std::ceil(across)) + 1;
+    for (int x = 0; x < to.width; ++x) {
+        const double low = x * across;
+        const double high = (x + 1) * across;
+        const int first = std::min(static_cast<int>(low), std::max(from.width - taps_, 0));
+        firsts_.push_back(first);
+        for (int tap = 0; tap < taps_; ++tap) {
+            const int at = first + tap;
+            shares_.push_back(at < from.width ? static_cast<float>(overlap(at, low, high) / across) : 0);
+        }
+    }
+}
+
+namespace {
+
+/// Each pixel of `line`, four channels, as the shares of the columns of `row` from its first give it.
+template <int Taps>
+void shrinkRow(std::span<const Color> row, std::span<const int> firsts, const float* shares, float* line) {
+    for (const int first : firsts) {
+        std::array<float, 4> sum{};
+        for (int tap = 0; tap < Taps; ++tap) {
+            const Color pixel = row[static_cast<std::size_t>(first + tap)];
+            sum[0] += shares[tap] * static_cast<float>(pixel.r);
+            sum[1] += shares[tap] * static_cast<float>(pixel.g);
+            sum[2] += shares[tap] * static_cast<float>(pixel.b);
+            sum[3] += shares[tap] * static_cast<float>(pixel.a);
+        }
+        std::ranges::copy(sum, line);
+        shares += Taps;
+        line += 4;
+    }
+}
+
+} // namespace
+
+void RowShrinker::take(std::span<const Color> row, const RowTaker& give) {
+    // Of a picture narrower than the taps, those past its edge are left out.
+    switch (from_.width >= taps_ ? taps_ : 0) {
+    case 2: shrinkRow<2>(row, firsts_, shares_.data(), line_.data()); break;
+    case 3: shrinkRow<3>(row, firsts_, shares_.data(), line_.data()); break;
+    default:
+        for (std::size_t x = 0; x < firsts_.size(); ++x) {
+            const float* shares = &shares_[x * static_cast<std::size_t>(taps_)];
+            std::array<float, 4> sum{};
+            for (int tap = 0; tap < taps_ && firsts_[x] + tap < from_.width; ++tap) {
+                const Color pixel = row[static_cast<std::size_t>(firsts_[x] + tap)];
+                sum[0] += shares[tap] * static_cast<float>(pixel.r);
+                sum[1] += shares[tap] * static_cast<float>(pixel.g);
+                sum[2] += shares[tap] * static_cast<float>(pixel.b);
+                sum[3] += shares[tap] * static_cast<float>(pixel.a);
+            }
+            std::ranges::copy(sum, &line_[x * 4]);
+        }
+    }
+    const double down = static_cast<double>(from_.height) / to_.height;
+    const int y = taken_++;
+    // A row of the picture falls into one row of the smaller one, or into two.
+    while (given_ < to_.height) {
+        const double low = given_ * down;
+        const double high = given_ == to_.height - 1 ? from_.height : (given_ + 1) * down;
+        if (const auto weight = static_cast<float>(overlap(y, low, high) / down); weight > 0) {
+            for (std::size_t at = 0; at < sums_.size(); ++at) {
+                sums_[at] += weight * line_[at];
+            }
+        }
+        if (y + 1 < high && y + 1 < from_.height) {
+            return; // Its next rows come.
+        }
+        for (std::size_t x = 0; x < made_.size(); ++x) {
+            const auto channel = [&](std::size_t at) {
+                return static_cast<std::uint8_t>(std::min(sums_[x * 4 + at] + 0.5f, 255.0f));
+            };
+            made_[x] = {channel(0), channel(1), channel(2), channel(3)};
+        }
+        std::ranges::fill(sums_, 0.0f);
+        give(given_++, made_);
+        if (y + 1 <= high) {
+            return;
+        }
+    }
+}
+
 bool premultiplyInPlace(std::span<Color> pixels) {
     bool opaque = true;
     for (Color& pixel : pixels) {
@@ -253,6 +354,20 @@ void Image::halve() {
     extent_ = halveInPlace(pixels_, extent_);
     pixels_.resize(indexOf(0, extent_.height));
     pixels_.shrink_to_fit();
+}
+
+void Image::shrinkTo(Extent extent) {
+    if (extent == extent_) {
+        return;
+    }
+    Image smaller(extent);
+    RowShrinker shrinker(extent_, extent);
+    for (int y = 0; y < height(); ++y) {
+        shrinker.take(pixels().subspan(indexOf(0, y), static_cast<std::size_t>(width())),
+                      [&](int into, std::span<Color> row) { std::ranges::copy(row, &smaller.at(0, into)); });
+    }
+    extent_ = extent;
+    pixels_ = std::move(smaller.pixels_);
 }
 
 Image::Image(Extent extent, Color fill) : extent_(extent), pixels_(indexOf(0, extent.height), fill) {}

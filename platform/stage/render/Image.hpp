@@ -36,6 +36,28 @@ bool premultiplyInPlace(std::span<Color> pixels);
 /// Takes each row of a picture decoded a row at a time, from the top.
 using RowTaker = std::function<void(int y, std::span<Color> row)>;
 
+/// Shrinks a picture that comes a row at a time, from the top, to a smaller extent: each of its pixels is the
+/// mean of the area of the picture that it covers, as a mipmap's is of its four.
+class RowShrinker {
+public:
+    RowShrinker(Extent from, Extent to);
+
+    /// Takes the next row of the picture, and gives each row of the smaller one as soon as it is whole.
+    void take(std::span<const Color> row, const RowTaker& give);
+
+private:
+    Extent from_;
+    Extent to_;
+    int taps_ = 0;              ///< The picture's columns that each of the smaller one's mixes,
+    std::vector<int> firsts_;   ///< from this one,
+    std::vector<float> shares_; ///< each with this share of it, `taps_` for each column.
+    std::vector<float> line_;   ///< The row taken, at the smaller width, four channels a pixel.
+    std::vector<float> sums_;   ///< Of the smaller one's row under way.
+    std::vector<Color> made_;
+    int taken_ = 0; ///< Rows of the picture.
+    int given_ = 0; ///< Rows of the smaller one.
+};
+
 enum class RowsDecoded {
     Whole,
     Damaged,
@@ -65,6 +87,8 @@ public:
 
     /// To half the width and height, the pixels of each square of four mixed, and gives back the memory.
     void halve();
+    /// To `extent`, no larger than it is, as a `RowShrinker` makes it.
+    void shrinkTo(Extent extent);
 
     Extent extent() const { return extent_; }
     int width() const { return extent_.width; }

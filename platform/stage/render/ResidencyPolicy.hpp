@@ -12,6 +12,11 @@ struct ResidencyPolicy {
     /// half a megabyte more after it.
     int decodingWorkers = 2;
 
+    /// Art made at the content scale that the screen shows at less than this share of its pixels along a
+    /// side, and more than half, is uploaded at the size at which it is shown, each texel the mean of what it
+    /// covers: at 1920 × 1080, 0.84 of them, 0.71 of the texels. Nearer the whole it would save little.
+    float mostShownOfArtResampled = 0.9f;
+
     /// A picture drawn larger than the screen's size of it, as a popup's entrance or a result's bounce
     /// draws it, is held whole for this long after the last such drawing, and then shrunk again: held
     /// whole, a sheet of 3 MB took four times what the screen needs.

@@ -80,22 +80,41 @@ void uploadMipmaps(Image image) {
     }
 }
 
-/// How often a picture made at the content scale can be halved and still have a pixel for each of the
-/// screen's.
-int halvingsForScreen(Extent extent) {
+/// The largest level of a picture made at the content scale, as the screen shows it: halved as often as it
+/// still has a pixel for each of the screen's, or, where the screen shows it at between a half and the
+/// policy's share of its pixels, shrunk to the size at which it is shown.
+struct ForScreen {
+    int halvings = 0;
+    Extent texels;
+
+    /// Whether it is shrunk otherwise than by halving.
+    bool resampled(Extent extent) const { return halvings == 0 && texels != extent; }
+};
+
+ForScreen forScreen(Extent extent) {
+    ForScreen fit{.texels = extent};
     const Screen* screen = Screen::currentIfAny();
     if (screen == nullptr) {
-        return 0;
+        return fit;
     }
     const Vec2 shown = screen->pixelsPerPoint();
     float spare = screen->contentScale() / std::max(shown.x, shown.y);
-    int halvings = 0;
     constexpr float Rounding = 1.001f; // A window of exactly half the pixels has no need of the others.
-    for (; spare * Rounding >= 2 && std::min(extent.width, extent.height) >= 2; spare /= 2) {
-        ++halvings;
-        extent = {extent.width / 2, extent.height / 2};
+    for (; spare * Rounding >= 2 && std::min(fit.texels.width, fit.texels.height) >= 2; spare /= 2) {
+        ++fit.halvings;
+        fit.texels = {fit.texels.width / 2, fit.texels.height / 2};
     }
-    return halvings;
+    if (fit.halvings == 0 && spare * policyOf().mostShownOfArtResampled > 1) {
+        const auto shownOf = [&](int side) {
+            return std::max(static_cast<int>(std::ceil(static_cast<float>(side) / spare)), 1);
+        };
+        fit.texels = {shownOf(extent.width), shownOf(extent.height)};
+    }
+    return fit;
+}
+
+int halvingsForScreen(Extent extent) {
+    return forScreen(extent).halvings;
 }
 
 bool canHaveMipmaps(Extent extent) {
@@ -162,12 +181,18 @@ bool Texture::load() {
         return false;
     }
     opaque_ = image->premultiply();
-    // Halved after premultiplying, the picture is what its mipmap would have been.
+    // Halved after premultiplying, the picture is what its mipmap would have been. A worker may have
+    // shrunk it to the screen's size already.
     const int halvings = shrinksForScreen_ ? halvingsForScreen(image->extent()) : 0;
-    shrunk_ = halvings > 0;
     for (int i = 0; i < halvings; ++i) {
         image->halve();
     }
+    const ForScreen fit = forScreen(extent_);
+    const bool resampled = shrinksForScreen_ && fit.resampled(extent_);
+    if (resampled && image->extent() == extent_) {
+        image->shrinkTo(fit.texels);
+    }
+    shrunk_ = halvings > 0 || (resampled && image->extent() == fit.texels);
 
     makeHandle();
 
@@ -216,7 +241,7 @@ void Texture::startSharpening() {
         return;
     }
     ++sharpening;
-    ahead_ = cache->pool().submit([decoder = std::move(*decoder)] {
+    ahead_ = cache->pool().submit([decoder = fittedOnTheWorker(std::move(*decoder))] {
         const Finally done([] { --sharpening; });
         return decoder();
     });
@@ -290,7 +315,7 @@ std::optional<bool> Texture::takeSharper() {
         upload(made.pixels[level].pixels(), made.pixels[level].extent(), static_cast<int>(level));
     }
     opaque_ = made.opaque;
-    shrunk_ = rows.halvings > 0;
+    shrunk_ = rows.texels != extent_;
     uploaded_ = rows.texels;
     packed_ = packed;
     return true;
@@ -359,7 +384,7 @@ bool Texture::startDecodingBeforeShown(TextureCache& cache) {
         return false; // Then its source reports why.
     }
     ++decodingBeforeShown;
-    ahead_ = cache.pool().submit([decoder = std::move(*decoder)] {
+    ahead_ = cache.pool().submit([decoder = fittedOnTheWorker(std::move(*decoder))] {
         const Finally done([] { --decodingBeforeShown; });
         return decoder();
     });
@@ -423,7 +448,10 @@ std::optional<Texture::RowPlan> Texture::planLevels() {
         source_ = nullptr;
         return std::nullopt;
     }
-    RowPlan plan{.levels = {extent_}, .halvings = shrinksForScreen_ ? halvingsForScreen(extent_) : 0};
+    const ForScreen fit = shrinksForScreen_ ? forScreen(extent_) : ForScreen{.texels = extent_};
+    RowPlan plan{.levels = {fit.resampled(extent_) ? fit.texels : extent_},
+                 .decoded = extent_,
+                 .halvings = fit.halvings};
     const auto below = [](Extent level) {
         return Extent{std::max(level.width / 2, 1), std::max(level.height / 2, 1)};
     };
@@ -482,9 +510,16 @@ RowsDecoded Texture::decodeRows(const RowPlan& plan, const RowDecoder& decoder, 
         }
     };
     opaque = true;
-    return decoder([&](int y, std::span<Color> row) {
+    if (plan.decoded == levels.front()) {
+        return decoder([&](int y, std::span<Color> row) {
+            opaque = premultiplyInPlace(row) && opaque;
+            take(0, y, row);
+        });
+    }
+    RowShrinker shrinker(plan.decoded, levels.front());
+    return decoder([&](int /*y*/, std::span<Color> row) {
         opaque = premultiplyInPlace(row) && opaque;
-        take(0, y, row);
+        shrinker.take(row, [&](int into, std::span<Color> shrunk) { take(0, into, shrunk); });
     });
 }
 
@@ -499,7 +534,7 @@ std::optional<bool> Texture::finishRows(const RowPlan& plan, RowsDecoded decoded
         return false;
     }
     opaque_ = opaque;
-    shrunk_ = plan.halvings > 0;
+    shrunk_ = plan.texels != extent_;
     uploaded_ = plan.texels;
     packed_ = plan.packed;
     return true;
@@ -738,11 +773,21 @@ Extent Texture::texels() const {
     if (handle_ && !stale_) {
         return uploaded_;
     }
-    Extent extent = extent_;
-    for (int i = shrinksForScreen_ ? halvingsForScreen(extent) : 0; i > 0; --i) {
-        extent = {extent.width / 2, extent.height / 2};
+    return shrinksForScreen_ ? forScreen(extent_).texels : extent_;
+}
+
+Texture::Decoder Texture::fittedOnTheWorker(Decoder decoder) const {
+    const ForScreen fit = forScreen(extent_);
+    if (!shrinksForScreen_ || !fit.resampled(extent_)) {
+        return decoder;
     }
-    return extent;
+    return [decoder = std::move(decoder), whole = extent_, to = fit.texels] {
+        std::optional<Image> image = decoder();
+        if (image && image->extent() == whole) {
+            image->shrinkTo(to); // Premultiplied already.
+        }
+        return image;
+    };
 }
 
 // The driver samples the largest level until a part is drawn at half its size along either side; so, while a
@@ -766,8 +811,11 @@ bool Texture::fitDrawing(float shrink) {
         grewAt_ = frames_;
         changed = true;
     } else if (grew_ && !shrinksForScreen_) {
-        const int halvings = halvingsForScreen(extent_);
-        if (halvings == 0 || shrink / static_cast<float>(1 << halvings) < Whole) {
+        const ForScreen fit = forScreen(extent_);
+        const float screenShrink =
+            fit.halvings > 0 ? static_cast<float>(1 << fit.halvings)
+                             : static_cast<float>(extent_.width) / static_cast<float>(fit.texels.width);
+        if (screenShrink <= 1 || shrink / screenShrink < Whole) {
             grewAt_ = frames_;
         } else if (frames_ - grewAt_ > patience_) {
             shrinksForScreen_ = true;

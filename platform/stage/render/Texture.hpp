@@ -112,6 +112,10 @@ public:
     /// gives them where that fails.
     void decodeAhead(std::future<std::optional<Image>> image) { ahead_ = std::move(image); }
     bool isDecodingAhead() const { return ahead_.valid(); }
+    /// Has `decoder`, which gives the whole picture premultiplied, also shrink it to the size at which it is
+    /// to be uploaded for the screen, where that is not a halving: so that the engine's thread only uploads
+    /// it.
+    Decoder fittedOnTheWorker(Decoder decoder) const;
 
     /// Where the picture can be decoded on a worker: then, where a drawing asks for it sharper, the frames
     /// draw what is uploaded until the sharper copy is decoded, and that takes its place without a wait.
@@ -166,6 +170,7 @@ private:
     /// `halvings` are uploaded, whole or as the parts laid out.
     struct RowPlan {
         std::vector<Extent> levels;
+        Extent decoded; ///< Of the rows, which are shrunk to the largest level where that is smaller.
         int halvings = 0;
         Extent texels;
         bool packed = false;

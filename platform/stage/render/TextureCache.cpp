@@ -40,7 +40,7 @@ void decodeAhead(Texture& texture, const std::string& path, DecodingPool& pool) 
         return;
     }
     if (auto decoder = decoderOf(path)) {
-        texture.decodeAhead(pool.submit(std::move(*decoder)));
+        texture.decodeAhead(pool.submit(texture.fittedOnTheWorker(std::move(*decoder))));
     }
 }
 

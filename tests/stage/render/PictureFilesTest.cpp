@@ -705,6 +705,60 @@ TEST_F(PictureFiles, APictureLargerThanTheWindowIsHeldAsFarAsItIsShown) {
     EXPECT_EQ(differing, 0);
 }
 
+// Each pixel of the smaller picture is the mean of the area of the larger one that it covers, whichever
+// way the rows come.
+TEST_F(PictureFiles, AShrunkPictureMixesTheAreaThatEachOfItsPixelsCovers) {
+    Image picture({3, 3});
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const auto at = static_cast<std::uint8_t>(90 * x);
+            picture.at(x, y) = {at, static_cast<std::uint8_t>(90 * y), 0, 255};
+        }
+    }
+    picture.shrinkTo({2, 2});
+    // 0 for a whole pixel and 90 for half of one, over a pixel and a half; 90 for half of one and 180 for a
+    // whole.
+    EXPECT_EQ(picture.at(0, 0), (Color{30, 30, 0, 255}));
+    EXPECT_EQ(picture.at(1, 0), (Color{150, 30, 0, 255}));
+    EXPECT_EQ(picture.at(0, 1), (Color{30, 150, 0, 255}));
+    EXPECT_EQ(picture.at(1, 1), (Color{150, 150, 0, 255}));
+}
+
+// Where the screen shows art at between a half and the whole of its pixels, it is uploaded at the size shown,
+// each texel the mean of what it covers: a sheet decoded by rows and a picture decoded whole alike, and
+// about as the whole picture is drawn. Drawn larger, it is whole again.
+TEST_F(PictureFiles, ArtShownAtMoreThanHalfItsPixelsIsUploadedAtTheSizeShown) {
+    Image art({100, 60});
+    for (int y = 0; y < art.height(); ++y) {
+        for (int x = 0; x < art.width(); ++x) {
+            art.at(x, y) = {static_cast<std::uint8_t>(2 * x), static_cast<std::uint8_t>(3 * y), 90, 255};
+        }
+    }
+    ASSERT_TRUE(art.savePng(assets.write("art.png", "")));
+    Screen::current().setContentScale(1.25f);
+    int decoded = 0;
+    Sprite* file = add(make<Sprite>(SpriteFrame::ofFile("art.png")));
+    Sprite* whole = add(make<Sprite>(make<SpriteFrame>(countingArt(art, decoded))));
+    file->setPosition({120, 160});
+    whole->setPosition({360, 160});
+    EXPECT_EQ(differingHalves(), 0);
+    for (const Sprite* sprite : {file, whole}) {
+        EXPECT_EQ(sprite->frame()->texture().texels(), (Extent{80, 48}));
+    }
+
+    whole->removeFromParent();
+    Sprite* unshrunk = add(make<Sprite>(make<SpriteFrame>(*make<Texture>(art))));
+    unshrunk->setPosition({360, 160});
+    EXPECT_EQ(differingHalves(), 0);
+
+    for (Sprite* sprite : {file, unshrunk}) {
+        sprite->setScale(1.5f);
+    }
+    awaitSharper(file->frame()->texture());
+    EXPECT_EQ(file->frame()->texture().texels(), art.extent());
+    EXPECT_EQ(differingHalves(), 0);
+}
+
 TEST_F(PictureFiles, ArtIsDecodedOnceWhateverTheSizeAtWhichItIsFirstDrawn) {
     const Image art({96, 96}, Color{200, 120, 40, 255});
     Screen::current().setContentScale(2);
