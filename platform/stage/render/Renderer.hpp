@@ -42,6 +42,12 @@ public:
     /// that the picture is not uploaded again as it appears.
     void fitHidden(const DrawState& state, const Rect& area, const Paint& paint);
 
+    /// Draws nothing, but fits the whole of `sheet` at the size at which the screen shows its art, for a
+    /// scene that may draw any of its frames, as the table deals any card: so that the sheet is decoded with
+    /// the rest of what the scene shows as it comes in, and a frame of it drawn for the first time waits for
+    /// nothing.
+    void fitEveryFrameOf(Texture& sheet);
+
     /// Records nothing of what `content` draws, but fits its pictures as drawing it would, and has those that
     /// a frame would decode itself decoded on the workers meanwhile: for a part that is shown once they are.
     /// With `clearToo`, what it draws clear is fitted as well, for an entrance that begins clear. Returns
@@ -113,8 +119,10 @@ private:
     void record(const Viewport& viewport, const Rect& view, const Drawing& content);
     void addQuad(const DrawState& state, const Rect& area, const std::array<Vec2, 4>& corners,
                  const Paint& paint);
+    /// Fitted to `held`, in fractions with y down, where given, or else to the frame shown.
     void fitTexture(Texture& texture, const DrawState& state, const Rect& area,
-                    const std::array<Vec2, 4>& corners, const Paint& paint) const;
+                    const std::array<Vec2, 4>& corners, const Paint& paint,
+                    const std::optional<Rect>& held = std::nullopt) const;
     Rect shownFrame(const DrawState& state, const Rect& area, const Paint& paint) const;
     void settleTextures();
     void startBatch(Texture* texture, Material* material);

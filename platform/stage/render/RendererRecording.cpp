@@ -3,6 +3,7 @@
 #include "platform/stage/render/Texture.hpp"
 #include "platform/stage/render/TextureCache.hpp"
 #include "platform/stage/scene/Node.hpp"
+#include "platform/stage/scene/Screen.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,16 @@ void Renderer::fitHidden(const DrawState& state, const Rect& area, const Paint& 
         if (fitting_ != nullptr) {
             fitting_->push_back(paint.texture);
         }
+    }
+}
+
+void Renderer::fitEveryFrameOf(Texture& sheet) {
+    const Rect whole{{0, 0}, {1, 1}};
+    const Rect points{{0, 0}, sheet.extent().size() / Screen::current().contentScale()};
+    const Paint paint{&sheet};
+    fitTexture(sheet, {Transform{}, color::White}, points, WholeArea, paint, whole);
+    if (fitting_ != nullptr) {
+        fitting_->push_back(&sheet);
     }
 }
 
@@ -101,7 +112,8 @@ void Renderer::addQuad(const DrawState& state, const Rect& area, const std::arra
 }
 
 void Renderer::fitTexture(Texture& texture, const DrawState& state, const Rect& area,
-                          const std::array<Vec2, 4>& corners, const Paint& paint) const {
+                          const std::array<Vec2, 4>& corners, const Paint& paint,
+                          const std::optional<Rect>& held) const {
     const Vec2 pixels{static_cast<float>(viewport_.extent.width) / view_.size.width,
                       static_cast<float>(viewport_.extent.height) / view_.size.height};
     const auto shrinkOf = [&](Size texels) {
@@ -122,7 +134,8 @@ void Renderer::fitTexture(Texture& texture, const DrawState& state, const Rect& 
             break;
         }
     }
-    texture.fitPart(shownFrame(state, area, paint), shrinkOf(texture.extent().size()), fitting_ == nullptr);
+    texture.fitPart(held.value_or(shownFrame(state, area, paint)), shrinkOf(texture.extent().size()),
+                    fitting_ == nullptr);
 }
 
 // A picture of its own, such as a background larger than the window, is held only as far as the window

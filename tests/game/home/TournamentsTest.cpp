@@ -6,6 +6,7 @@
 #include "platform/stage/render/SpriteFrameCache.hpp"
 #include "platform/stage/render/Texture.hpp"
 #include "tests/game/home/HomeFixture.hpp"
+#include "tests/support/stage/LogCapture.hpp"
 
 namespace {
 
@@ -158,6 +159,30 @@ TEST_F(StakeChooser, ComesInWhereFramesAreDrawnOnceWhatItShowsNewIsDecoded) {
     EXPECT_THAT(brightPanels(), testing::ElementsAre(0));
     EXPECT_TRUE(reach(stake(2)));
     EXPECT_FALSE(stake(2).isBright());
+}
+
+// As a player sees it, in drawn frames: the table comes in under the fade once the sheets of its cards, chips
+// and titles are decoded, so that no frame of the deal, of the hole cards' rise or of the first bets decodes
+// a part of one that it draws for the first time.
+TEST_F(StakeChooser, TheTableItOpensDecodesNoSheetInTheFramesOfItsMotions) {
+    openWith("5000");
+    tapAndWait("btn_tournament_0");
+    tap(panel(0));
+    for (int frame = 0;
+         frame < 600 && (find<GameScene>() == nullptr || find<GameScene>()->waitsForPictures()); ++frame) {
+        drawFrame();
+    }
+    ASSERT_NE(find<GameScene>(), nullptr);
+    support::LogCapture log(stage::LogLevel::Debug);
+    for (int frame = 0; frame < 600 && !find<GameScene>()->isChoosingHoleCard(); ++frame) {
+        drawFrame();
+    }
+    EXPECT_TRUE(find<GameScene>()->isChoosingHoleCard());
+    support::LogCapture::Lines decoded = log.take(stage::LogLevel::Debug);
+    std::erase_if(decoded, [](const std::string& line) {
+        return line.find("for a part not drawn before") == std::string::npos;
+    });
+    EXPECT_THAT(decoded, testing::IsEmpty());
 }
 
 } // namespace

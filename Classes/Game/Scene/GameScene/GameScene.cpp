@@ -13,6 +13,8 @@
 #include "Classes/Game/Scene/MainScene/MainScene.hpp"
 #include "Classes/Game/Service/Language/ILanguageManager.hpp"
 #include "platform/stage/layout/LayoutReader.hpp"
+#include "platform/stage/render/Renderer.hpp"
+#include "platform/stage/render/SpriteFrameCache.hpp"
 #include "platform/stage/scene/SceneManager.hpp"
 #include "platform/stage/storage/SettingsStore.hpp"
 
@@ -112,8 +114,32 @@ void GameScene::updateInformation(unsigned seat, const PlayerData& data) {
     common::showPlayer(*seats_[seat].plate, data, common::shortNameByBytes(data.name, LongestName));
 }
 
+// Any card may be dealt, any chip flown and any title shown, each drawn larger as it rises or bounces: each
+// frame fits their sheets whole, so that they are decoded as the table comes in, under the fade, and no
+// motion's frame waits for a part of one that it draws for the first time.
+void GameScene::draw(stage::Renderer& renderer, const stage::DrawState& state) {
+    Layer::draw(renderer, state);
+    for (stage::Texture* sheet : sheets_) {
+        renderer.fitEveryFrameOf(*sheet);
+    }
+}
+
+void GameScene::configSheets() {
+    sheets_.clear();
+    for (const std::string& frame :
+         {game().trueName("poker_cards.png"), std::string("1.png"), std::string("table_turn_glow.png"),
+          game().trueNameByLanguage("bai_doi.png")}) {
+        if (const stage::SpriteFrame* found = stage::SpriteFrameCache::current().find(frame);
+            found != nullptr && std::ranges::find(sheets_, &found->texture(),
+                                                  &stage::Ref<stage::Texture>::get) == sheets_.end()) {
+            sheets_.emplace_back(&found->texture());
+        }
+    }
+}
+
 void GameScene::onChangeLanguage() {
     breadcrumb();
+    configSheets(); // The titles' sheet is the language's.
     onChangeLanguageBetText();
     for (const auto& title : cardTitleControllers_) {
         title->onChangeLanguage();
@@ -129,6 +155,7 @@ void GameScene::cbChangeCardsStyle() {
     breadcrumb();
     game().cbChangeCardsStyle();
     deckSprite_->showFrame(game().trueName("poker_cards.png"));
+    configSheets();
     if (lastCardCover_ != nullptr) {
         lastCardCover_->cbChangeCardsStyle();
     }

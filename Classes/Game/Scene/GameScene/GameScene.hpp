@@ -38,6 +38,7 @@ public:
     void onNodeLoaded() override;
     void onEnter() override;
     void onExit() override;
+    void draw(stage::Renderer& renderer, const stage::DrawState& state) override;
 
     /// While the user's hole cards are lifted and a tap on one would keep it.
     bool isChoosingHoleCard() const;
@@ -128,6 +129,9 @@ private:
     void prepareForNewGame();
     void updateInformation(unsigned seat, const PlayerData& data);
     void onChangeLanguage();
+    /// The sheets of which the table may draw any frame: the cards of the chosen style, the chips, the
+    /// table's own pieces and the titles in the current language.
+    void configSheets();
     void onChangeLanguageBetText();
     void cbChangeCardsStyle();
     void cbSettings();
@@ -240,6 +244,7 @@ private:
     std::vector<std::unique_ptr<CardTitleController>> cardTitleControllers_;
     ChipFly* chipFly_ = nullptr;
     stage::Sprite* deckSprite_ = nullptr;
+    std::vector<stage::Ref<stage::Texture>> sheets_;
 
     std::unique_ptr<CardController> lastCardCover_;
     stage::Node* dimLayer_ = nullptr;
