@@ -264,12 +264,16 @@ RowShrinker::RowShrinker(Extent from, Extent to)
 
 namespace {
 
-/// Each pixel of `line`, four channels, as the shares of the columns of `row` from its first give it.
+/// Each pixel of `line`, four channels, as the shares of the columns of `row` from its first give it: `Taps`
+/// of them where that is known when compiled, which the two- and three-tap cases that most pictures take are,
+/// or else `taps`, less those past the picture's edge.
 template <int Taps>
-void shrinkRow(std::span<const Color> row, std::span<const int> firsts, const float* shares, float* line) {
+void shrinkRow(std::span<const Color> row, std::span<const int> firsts, const float* shares, int taps,
+               float* line) {
+    const int count = Taps > 0 ? Taps : taps;
     for (const int first : firsts) {
         std::array<float, 4> sum{};
-        for (int tap = 0; tap < Taps; ++tap) {
+        for (int tap = 0; tap < count && static_cast<std::size_t>(first + tap) < row.size(); ++tap) {
             const Color pixel = row[static_cast<std::size_t>(first + tap)];
             sum[0] += shares[tap] * static_cast<float>(pixel.r);
             sum[1] += shares[tap] * static_cast<float>(pixel.g);
@@ -277,7 +281,7 @@ void shrinkRow(std::span<const Color> row, std::span<const int> firsts, const fl
             sum[3] += shares[tap] * static_cast<float>(pixel.a);
         }
         std::ranges::copy(sum, line);
-        shares += Taps;
+        shares += count;
         line += 4;
     }
 }
@@ -285,23 +289,12 @@ void shrinkRow(std::span<const Color> row, std::span<const int> firsts, const fl
 } // namespace
 
 void RowShrinker::take(std::span<const Color> row, const RowTaker& give) {
+    const std::span<const Color> picture = row.first(static_cast<std::size_t>(from_.width));
     // Of a picture narrower than the taps, those past its edge are left out.
     switch (from_.width >= taps_ ? taps_ : 0) {
-    case 2: shrinkRow<2>(row, firsts_, shares_.data(), line_.data()); break;
-    case 3: shrinkRow<3>(row, firsts_, shares_.data(), line_.data()); break;
-    default:
-        for (std::size_t x = 0; x < firsts_.size(); ++x) {
-            const float* shares = &shares_[x * static_cast<std::size_t>(taps_)];
-            std::array<float, 4> sum{};
-            for (int tap = 0; tap < taps_ && firsts_[x] + tap < from_.width; ++tap) {
-                const Color pixel = row[static_cast<std::size_t>(firsts_[x] + tap)];
-                sum[0] += shares[tap] * static_cast<float>(pixel.r);
-                sum[1] += shares[tap] * static_cast<float>(pixel.g);
-                sum[2] += shares[tap] * static_cast<float>(pixel.b);
-                sum[3] += shares[tap] * static_cast<float>(pixel.a);
-            }
-            std::ranges::copy(sum, &line_[x * 4]);
-        }
+    case 2: shrinkRow<2>(picture, firsts_, shares_.data(), taps_, line_.data()); break;
+    case 3: shrinkRow<3>(picture, firsts_, shares_.data(), taps_, line_.data()); break;
+    default: shrinkRow<0>(picture, firsts_, shares_.data(), taps_, line_.data());
     }
     const double down = static_cast<double>(from_.height) / to_.height;
     const int y = taken_++;
