@@ -203,6 +203,10 @@ void Renderer::settleTextures() {
             }
         }
     }
+    // Once the frame is mapped onto what is uploaded, which it is drawn from until a copy takes its place.
+    if (TextureCache* cache = TextureCache::currentIfAny()) {
+        cache->planFromLately();
+    }
 }
 
 void Renderer::startBatch(Texture* texture, Material* material) {

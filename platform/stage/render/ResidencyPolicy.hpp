@@ -25,6 +25,13 @@ struct ResidencyPolicy {
     /// time.
     double holdGrownGrowth = 2;
 
+    /// A sheet whose parts were drawn larger, or at every size as they moved, and are now drawn only smaller,
+    /// as the spin strip's as it closes into the rim of its button, is held so for this long after they last
+    /// changed size, and then decoded again as they are drawn, where that takes at most half its texels: the
+    /// strip's wheel, held as it was shown, took 6 MB more at 1920 × 1080. Each time, it waits
+    /// `holdGrownGrowth` times as long.
+    double holdPartsDrawnLargerSeconds = 1;
+
     /// Pictures decoded again at once, sharper than they are drawn meanwhile: each holds its levels as they
     /// will be uploaded, beside what is drawn, so one at a time keeps the heap's peak low.
     int mostSharpenedAtOnce = 1;

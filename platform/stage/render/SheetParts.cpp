@@ -79,6 +79,26 @@ SheetParts::Change SheetParts::take(const Rect& region, float shrink) {
     return Change::Frame;
 }
 
+SheetParts SheetParts::drawnAs(const SheetParts& lately) const {
+    SheetParts drawn;
+    for (const Part& part : parts_) {
+        Part now{.region = part.region, .least = Most, .most = Least, .rest = part.rest};
+        for (const Part& seen : lately.parts_) {
+            if (!part.rest && !seen.rest &&
+                (holds(part.region, seen.region) || holds(seen.region, part.region))) {
+                now.least = std::min(now.least, seen.least);
+                now.most = std::max(now.most, seen.most);
+            }
+        }
+        if (now.least > now.most) { // Not drawn lately.
+            now.least = part.least;
+            now.most = part.most;
+        }
+        drawn.parts_.push_back(now);
+    }
+    return drawn;
+}
+
 bool SheetParts::laidOutAs(const SheetParts& other) const {
     const auto placed = [](const Part& part) {
         return std::tie(part.halvings, part.depth, part.fromX, part.fromY, part.width, part.height, part.toX,

@@ -33,6 +33,11 @@ public:
     void keepRest(float least);
     bool keepsRest() const { return std::ranges::any_of(parts_, &Part::rest); }
 
+    /// The same parts, each that `lately` took any of at the sizes that it took them at, and the others as
+    /// they are: for a sheet whose parts were drawn larger, or moving, and are drawn smaller now. Not laid
+    /// out.
+    SheetParts drawnAs(const SheetParts& lately) const;
+
     bool empty() const { return parts_.empty(); }
     void clear() { parts_.clear(); }
 

@@ -391,11 +391,47 @@ bool Texture::startDecodingBeforeShown(TextureCache& cache) {
     return true;
 }
 
-bool Texture::layParts(Extent texels, bool mipmapped) {
-    return packsParts_ && !parts_.empty() &&
-           parts_.lay(texels, static_cast<float>(extent_.width) / static_cast<float>(texels.width), mipmapped,
-                      policyOf().mostOfASheetPacked) &&
-           canHaveMipmaps(parts_.extent());
+bool Texture::layPartsOf(SheetParts& parts, Extent texels, bool mipmapped) const {
+    return packsParts_ && !parts.empty() &&
+           parts.lay(texels, static_cast<float>(extent_.width) / static_cast<float>(texels.width), mipmapped,
+                     policyOf().mostOfASheetPacked) &&
+           canHaveMipmaps(parts.extent());
+}
+
+// The closed spin strip rests small in the rim of its button: the parts that it drew at full size, and at
+// every size as it shrank, would otherwise be held so until the next screen.
+void Texture::planFromLately() {
+    const ResidencyPolicy& policy = policyOf();
+    if (latelyFrames_ == 0) {
+        latelyFrames_ = policy.frames(policy.holdPartsDrawnLargerSeconds);
+    }
+    if (frames_ - latelyFrom_ < latelyFrames_) {
+        return;
+    }
+    const SheetParts lately = std::exchange(lately_, {});
+    latelyFrom_ = frames_;
+    // Only an upload that is drawn as it is, and that nothing else is being done to.
+    if (lately.empty() || !handle_ || stale_ || !packed_ || resident_ || sharper_ || ahead_.valid() ||
+        held_ || mustWait_ || !elsewhere_ || TextureCache::currentIfAny() == nullptr) {
+        return;
+    }
+    const Extent planned = shrinksForScreen_ ? forScreen(extent_).texels : extent_;
+    SheetParts drawn = parts_.drawnAs(lately);
+    if (planned != uploaded_ || !layPartsOf(drawn, planned, wantsMipmaps_ && canHaveMipmaps(planned))) {
+        return;
+    }
+    const auto texelsOf = [](Extent extent) { return std::int64_t{extent.width} * extent.height; };
+    if (2 * texelsOf(drawn.extent()) > texelsOf(parts_.extent())) {
+        return;
+    }
+    log(LogLevel::Debug, StageTag,
+        format("A picture of %dx%d is loaded again, for its parts as drawn lately", extent_.width,
+               extent_.height));
+    // Drawn as uploaded, as a sharper copy would be, until the worker's copy takes its place.
+    resident_ =
+        Held{std::move(handle_), parts_, uploaded_, wantsMipmaps_, shrunk_, packed_, opaque_, version_};
+    parts_ = std::move(drawn);
+    latelyFrames_ = static_cast<int>(latelyFrames_ * policy.holdGrownGrowth);
 }
 
 int Texture::uploadsSoFar() {
@@ -842,6 +878,12 @@ void Texture::fitPart(const Rect& region, float shrink, bool drawn) {
     // Whole, it holds every part already.
     if (!packsParts_) {
         return;
+    }
+    // A part that changes size starts the while again.
+    if (lately_.take(region, shrink) == SheetParts::Change::Size) {
+        lately_.clear();
+        lately_.take(region, shrink);
+        latelyFrom_ = frames_;
     }
     const SheetParts::Change change = parts_.take(region, shrink);
     // What is uploaded draws a part at another size, if less sharply, and one that it lacks from the rest of

@@ -87,6 +87,7 @@ public:
         unheldParts_.clear();
         handle_ = {};
         parts_.clear();
+        lately_.clear();
         replans_ = 0;
         stale_ = false;
         packsParts_ = keepsDrawnParts_;
@@ -147,6 +148,11 @@ public:
     /// A part that is only fitted, for a node that waits to be shown, is not `drawn`: the frames go on
     /// drawing what is uploaded, which may lack it, until a copy that holds it is.
     void fitPart(const Rect& region, float shrink, bool drawn = true);
+    /// Where a sheet uploaded with parts that were drawn larger, or moving, has been drawn only smaller for
+    /// the policy's while since they last changed size, and would take at most half the texels as they are
+    /// drawn, it is decoded again so on a worker, while the frames draw what is uploaded. The while grows
+    /// each time.
+    void planFromLately();
     /// Where its held pixels are those that its next `load` would make, they become its own; otherwise they
     /// are given back, before any picture of the frame is decoded.
     void takeUpHeld();
@@ -224,7 +230,8 @@ private:
     bool sharpensElsewhere() const { return !mustWait_ && (resident_ || (stale_ && handle_ && elsewhere_)); }
     void makeHandle();
     /// Whether only the drawn parts are uploaded, at `texels` for the largest level: lays them out if so.
-    bool layParts(Extent texels, bool mipmapped);
+    bool layParts(Extent texels, bool mipmapped) { return layPartsOf(parts_, texels, mipmapped); }
+    bool layPartsOf(SheetParts& parts, Extent texels, bool mipmapped) const;
 
     struct Drawn {
         unsigned name;
@@ -274,6 +281,9 @@ private:
     bool keepsDrawnParts_ = false;
     bool packsParts_ = false; ///< Until it was planned again too often since it was unloaded.
     SheetParts parts_;
+    SheetParts lately_; ///< What the frames fitted since `latelyFrom_`, for `planFromLately`.
+    int latelyFrom_ = 0;
+    int latelyFrames_ = 0; ///< How long a while is, for this picture.
     std::optional<Held> held_;
     Elsewhere elsewhere_;
     std::optional<Held> resident_;   ///< Drawn until the sharper copy that `ahead_` decodes is uploaded.

@@ -117,6 +117,12 @@ void TextureCache::releaseHeld() {
     }
 }
 
+void TextureCache::planFromLately() {
+    for (const auto& [path, texture] : byPath_) {
+        texture->planFromLately();
+    }
+}
+
 bool TextureCache::isSharpening() const {
     return std::ranges::any_of(byPath_, [](const auto& entry) { return entry.second->isSharpening(); });
 }

@@ -48,6 +48,10 @@ public:
     void setKeyPart(std::size_t index, std::uint32_t value) { key_.at(index) = value; }
     const Key& key() const { return key_; }
 
+    /// Has each picture file that was drawn only smaller of late decoded again so, as
+    /// `Texture::planFromLately` says: after each frame.
+    void planFromLately();
+
     /// Whether a picture file is drawn from an older upload while a sharper copy is decoded.
     bool isSharpening() const;
 

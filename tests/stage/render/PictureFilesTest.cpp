@@ -759,6 +759,54 @@ TEST_F(PictureFiles, ArtShownAtMoreThanHalfItsPixelsIsUploadedAtTheSizeShown) {
     EXPECT_EQ(differingHalves(), 0);
 }
 
+// The spin strip, once closed, rests small in the rim of its button. A sheet whose parts were drawn larger,
+// and at every size as they shrank, and then only smaller for a while, is decoded again for them as they are
+// drawn, on a worker, while the frames draw what is uploaded: it looks as the whole sheet did throughout, is
+// decoded no more while it rests, and grows sharp again as it did.
+TEST_F(PictureFiles, ASheetDrawnOnlySmallerForAWhileIsDecodedAgainAsItIsDrawn) {
+    ResidencyPolicy policy;
+    policy.holdPartsDrawnLargerSeconds = 0.25;
+    TextureCache::current().setPolicy(policy);
+    const int hold = policy.frames(policy.holdPartsDrawnLargerSeconds);
+    const Image art = patterned({512, 512}); // So that a part held at every level is a small share of it.
+    ASSERT_TRUE(art.savePng(assets.write("art/sheet.png", "")));
+    writeSheet("art/sheet.plist", "sheet.png",
+               "<key>wheel</key><string>0 0 128 128</string><key>key</key><string>136 72 48 64</string>");
+    Screen::current().setContentScale(2);
+    SpriteFrameCache::current().addSheet("art/sheet.plist");
+    Texture& whole = *make<Texture>(art);
+    const Texture& sheet = *TextureCache::current().load("art/sheet.png");
+    const Twins wheel = addTwins("wheel", whole, {{0, 0}, {128, 128}}, {120, 160});
+    addTwins("key", whole, {{136, 72}, {48, 64}}, {60, 80}); // Drawn as it was throughout.
+    const auto scaleTo = [&](float scale) {
+        for (Sprite* sprite : {wheel.part, wheel.whole}) {
+            sprite->setScale(scale);
+        }
+    };
+    for (const float scale : {1.0f, 0.7f, 0.45f, 0.3f, 0.2f}) {
+        scaleTo(scale);
+        awaitSharper(sheet);
+        EXPECT_EQ(differingHalves(), 0) << "closing, at a scale of " << scale;
+    }
+    const int uploads = Texture::uploadsSoFar();
+    for (int frame = 0; frame < 3 * hold && !sheet.isSharpening(); ++frame) {
+        engine().draw();
+    }
+    EXPECT_TRUE(sheet.isSharpening());
+    EXPECT_EQ(differingHalves(), 0) << "as the worker decodes it";
+    awaitSharper(sheet);
+    EXPECT_EQ(Texture::uploadsSoFar(), uploads + 1);
+    EXPECT_EQ(differingHalves(), 0) << "at rest";
+    for (int frame = 0; frame < 8 * hold; ++frame) {
+        engine().draw();
+    }
+    EXPECT_EQ(Texture::uploadsSoFar(), uploads + 1);
+    EXPECT_TRUE(sheet.isPacked());
+    scaleTo(1.0f);
+    awaitSharper(sheet);
+    EXPECT_EQ(differingHalves(), 0) << "open again";
+}
+
 TEST_F(PictureFiles, ArtIsDecodedOnceWhateverTheSizeAtWhichItIsFirstDrawn) {
     const Image art({96, 96}, Color{200, 120, 40, 255});
     Screen::current().setContentScale(2);
