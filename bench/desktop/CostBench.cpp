@@ -26,15 +26,23 @@ Process emptyWindow() {
     return Process({"env", "SDL_VIDEODRIVER=x11", EMPTY_WINDOW_SCRIPT});
 }
 
+/// The build to measure beside this one, where `VELMORA_BENCH_BEFORE` names its game's script.
+std::vector<std::pair<std::string, std::string>> builds() {
+    std::vector<std::pair<std::string, std::string>> named{{"", ""}};
+    if (const char* before = std::getenv("VELMORA_BENCH_BEFORE"); before != nullptr && *before != 0) {
+        named.emplace_back("before ", before);
+    }
+    return named;
+}
+
 /// The VM reads the classes of a launch from a file that the first launch writes as it ends. The benchmarks
-/// end what they start by killing it, so each launcher is started and ended once before: both are then
-/// measured as a player's later launches are.
+/// end what they start by killing it, so each launcher, the build named beside this one too, is started and
+/// ended once before: all are then measured as a player's later launches are.
 void writeClassArchives(const VirtualDisplay& display) {
     static bool written = false;
     if (std::exchange(written, true)) {
         return;
     }
-    const TempFolder data;
     const auto endCleanly = [&](Process&& program) {
         await("a picture", [&] { return display.showsPicture(); });
         program.signal(SIGTERM);
@@ -42,7 +50,10 @@ void writeClassArchives(const VirtualDisplay& display) {
         await("an empty display", [&] { return !display.showsPicture(); });
     };
     endCleanly(emptyWindow());
-    endCleanly(RealGame(data, {}));
+    for (const auto& [build, script] : builds()) {
+        const TempFolder data;
+        endCleanly(RealGame(data, {}, {}, script));
+    }
 }
 
 double secondsToPicture(const VirtualDisplay& display, const auto& launch) {
@@ -225,15 +236,6 @@ std::vector<std::pair<std::size_t, std::string>> spinTheStrip(const RealGame& ga
     game.tryUntil("Spin::onClose", [&] { display.click(BackButton); });
     std::this_thread::sleep_for(2s); // Until it has gone.
     return marks;
-}
-
-/// The build to measure beside this one, where `VELMORA_BENCH_BEFORE` names its game's script.
-std::vector<std::pair<std::string, std::string>> builds() {
-    std::vector<std::pair<std::string, std::string>> named{{"", ""}};
-    if (const char* before = std::getenv("VELMORA_BENCH_BEFORE"); before != nullptr && *before != 0) {
-        named.emplace_back("before ", before);
-    }
-    return named;
 }
 
 /// The empty window, and then the game from a first launch to the end of a hand, with the machine's own
