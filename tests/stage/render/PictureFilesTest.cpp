@@ -89,6 +89,20 @@ protected:
         return differing;
     }
 
+    /// A patterned sheet of `extent` with `frames`, for a content scale of 2, and its whole picture.
+    struct PatternedSheet {
+        Texture& whole;
+        const Texture& sheet;
+    };
+    PatternedSheet writePatternedSheet(Extent extent, const std::string& frames) {
+        const Image art = patterned(extent);
+        EXPECT_TRUE(art.savePng(assets.write("art/sheet.png", "")));
+        writeSheet("art/sheet.plist", "sheet.png", frames);
+        Screen::current().setContentScale(2);
+        SpriteFrameCache::current().addSheet("art/sheet.plist");
+        return {*make<Texture>(art), *TextureCache::current().load("art/sheet.png")};
+    }
+
     /// Frames of a 256 by 256 sheet, by name, with the same rectangles of the whole picture beside them.
     struct Twins {
         Sprite* part;
@@ -481,15 +495,10 @@ TEST_F(PictureFiles, ArtIsKeptAtTheSizeThatTheScreenShowsAndLooksAsItDidWhole) {
 // samples: one drawn at a fifth of its size starts from a smaller level than one drawn larger than its
 // pixels.
 TEST_F(PictureFiles, ASheetHoldsOnlyTheFramesDrawnAndDrawsThemAsTheWholeSheetDid) {
-    const Image art = patterned({256, 256});
-    ASSERT_TRUE(art.savePng(assets.write("art/sheet.png", "")));
-    writeSheet("art/sheet.plist", "sheet.png",
-               "<key>corner</key><string>0 0 40 24</string><key>middle</key><string>136 72 48 64</string>"
-               "<key>late</key><string>200 192 56 64</string>");
-    Screen::current().setContentScale(2);
-    SpriteFrameCache::current().addSheet("art/sheet.plist");
-    Texture& whole = *make<Texture>(art);
-    const Texture& sheet = *TextureCache::current().load("art/sheet.png");
+    const auto [whole, sheet] = writePatternedSheet(
+        {256, 256},
+        "<key>corner</key><string>0 0 40 24</string><key>middle</key><string>136 72 48 64</string>"
+        "<key>late</key><string>200 192 56 64</string>");
     const Twins corner = addTwins("corner", whole, {{0, 0}, {40, 24}}, {40, 120});
     const Twins middle = addTwins("middle", whole, {{136, 72}, {48, 64}}, {150, 200});
     for (const auto& [large, small] : {std::pair{1.0f, 1.0f}, {2.3f, 0.2f}, {0.3f, 1.7f}, {1.0f, 1.0f}}) {
@@ -513,14 +522,8 @@ TEST_F(PictureFiles, ASheetHoldsOnlyTheFramesDrawnAndDrawsThemAsTheWholeSheetDid
 // A frame drawn larger than what is uploaded holds is drawn from that, without a wait, until its sheet is
 // decoded again on a worker; then it is as sharp as the whole sheet. A frame that the upload lacks waits.
 TEST_F(PictureFiles, ArtDrawnLargerIsDrawnFromWhatIsUploadedUntilASharperCopyIsDecoded) {
-    const Image art = patterned({256, 256});
-    ASSERT_TRUE(art.savePng(assets.write("art/sheet.png", "")));
-    writeSheet("art/sheet.plist", "sheet.png",
-               "<key>grows</key><string>0 0 64 64</string><key>late</key><string>136 72 48 64</string>");
-    Screen::current().setContentScale(2);
-    SpriteFrameCache::current().addSheet("art/sheet.plist");
-    Texture& whole = *make<Texture>(art);
-    const Texture& sheet = *TextureCache::current().load("art/sheet.png");
+    const auto [whole, sheet] = writePatternedSheet(
+        {256, 256}, "<key>grows</key><string>0 0 64 64</string><key>late</key><string>136 72 48 64</string>");
     const Twins grows = addTwins("grows", whole, {{0, 0}, {64, 64}}, {60, 270}); // In rows 0 to 100.
     EXPECT_EQ(differingHalves(0, 100), 0);
     const int uploads = Texture::uploadsSoFar();
@@ -587,8 +590,6 @@ TEST_F(PictureFiles, PicturesThatGrowTogetherAreSharpenedInTurn) {
 // Past a few frames shown one after another, the sheet is held whole at the size that the screen shows,
 // beside the frames drawn larger, so that the next frames need no other upload.
 TEST_F(PictureFiles, ASheetThatKeepsShowingNewFramesIsHeldWithTheRestOfIt) {
-    const Image art = patterned({256, 256});
-    ASSERT_TRUE(art.savePng(assets.write("art/sheet.png", "")));
     constexpr int Frames = 8;
     const auto pixelsOf = [](int i) {
         return Rect{{static_cast<float>(i % 4 * 60 + 8), static_cast<float>(i / 4 * 96 + 40)}, {40, 40}};
@@ -598,11 +599,7 @@ TEST_F(PictureFiles, ASheetThatKeepsShowingNewFramesIsHeldWithTheRestOfIt) {
         const Rect pixels = pixelsOf(i);
         frames += format("<key>%d</key><string>%g %g 40 40</string>", i, pixels.origin.x, pixels.origin.y);
     }
-    writeSheet("art/sheet.plist", "sheet.png", frames);
-    Screen::current().setContentScale(2);
-    SpriteFrameCache::current().addSheet("art/sheet.plist");
-    Texture& whole = *make<Texture>(art);
-    const Texture& sheet = *TextureCache::current().load("art/sheet.png");
+    const auto [whole, sheet] = writePatternedSheet({256, 256}, frames);
     for (int i = 0; i < Frames; ++i) {
         const Twins twins = addTwins(std::to_string(i), whole, pixelsOf(i),
                                      {static_cast<float>(i % 4 * 55 + 30), i / 4 * 90.0f + 110});
@@ -768,14 +765,10 @@ TEST_F(PictureFiles, ASheetDrawnOnlySmallerForAWhileIsDecodedAgainAsItIsDrawn) {
     policy.holdPartsDrawnLargerSeconds = 0.25;
     TextureCache::current().setPolicy(policy);
     const int hold = policy.frames(policy.holdPartsDrawnLargerSeconds);
-    const Image art = patterned({512, 512}); // So that a part held at every level is a small share of it.
-    ASSERT_TRUE(art.savePng(assets.write("art/sheet.png", "")));
-    writeSheet("art/sheet.plist", "sheet.png",
-               "<key>wheel</key><string>0 0 128 128</string><key>key</key><string>136 72 48 64</string>");
-    Screen::current().setContentScale(2);
-    SpriteFrameCache::current().addSheet("art/sheet.plist");
-    Texture& whole = *make<Texture>(art);
-    const Texture& sheet = *TextureCache::current().load("art/sheet.png");
+    // Large, so that a part held at every level is a small share of it.
+    const auto [whole, sheet] = writePatternedSheet(
+        {512, 512},
+        "<key>wheel</key><string>0 0 128 128</string><key>key</key><string>136 72 48 64</string>");
     const Twins wheel = addTwins("wheel", whole, {{0, 0}, {128, 128}}, {120, 160});
     addTwins("key", whole, {{136, 72}, {48, 64}}, {60, 80}); // Drawn as it was throughout.
     const auto scaleTo = [&](float scale) {
