@@ -27,10 +27,12 @@ struct ResidencyPolicy {
 
     /// A sheet whose parts were drawn larger, or at every size as they moved, and are now drawn only smaller,
     /// as the spin strip's as it closes into the rim of its button, is held so for this long after they last
-    /// changed size, and then decoded again as they are drawn, where that takes at most half its texels: the
-    /// strip's wheel, held as it was shown, took 6 MB more at 1920 × 1080. Each time, it waits
-    /// `holdGrownGrowth` times as long.
+    /// changed size, and then decoded again as they are drawn, where that takes at most
+    /// `mostOfASheetDrawnSmaller` of its texels: the strip's wheel, held as it was shown, took 6 MB more at
+    /// 1920 × 1080. Each time, it waits `holdGrownGrowth` times as long.
     double holdPartsDrawnLargerSeconds = 1;
+    /// Nearer the whole, a decoding would save too little to pay for itself.
+    float mostOfASheetDrawnSmaller = 0.5f;
 
     /// Pictures decoded again at once, sharper than they are drawn meanwhile: each holds its levels as they
     /// will be uploaded, beside what is drawn, so one at a time keeps the heap's peak low.

@@ -217,8 +217,7 @@ void Texture::sharpenElsewhere() {
         return;
     }
     // The parts as they were laid out for what is uploaded: only their sizes changed since.
-    resident_ =
-        Held{std::move(handle_), parts_, uploaded_, wantsMipmaps_, shrunk_, packed_, opaque_, version_};
+    resident_ = takeUpload();
 }
 
 // Each holds its levels as it is decoded, beside what the frames draw meanwhile: so the policy lets only a
@@ -421,15 +420,15 @@ void Texture::planFromLately() {
         return;
     }
     const auto texelsOf = [](Extent extent) { return std::int64_t{extent.width} * extent.height; };
-    if (2 * texelsOf(drawn.extent()) > texelsOf(parts_.extent())) {
+    if (static_cast<double>(texelsOf(drawn.extent())) >
+        policy.mostOfASheetDrawnSmaller * static_cast<double>(texelsOf(parts_.extent()))) {
         return;
     }
     log(LogLevel::Debug, StageTag,
         format("A picture of %dx%d is loaded again, for its parts as drawn lately", extent_.width,
                extent_.height));
     // Drawn as uploaded, as a sharper copy would be, until the worker's copy takes its place.
-    resident_ =
-        Held{std::move(handle_), parts_, uploaded_, wantsMipmaps_, shrunk_, packed_, opaque_, version_};
+    resident_ = takeUpload();
     parts_ = std::move(drawn);
     latelyFrames_ = static_cast<int>(latelyFrames_ * policy.holdGrownGrowth);
 }

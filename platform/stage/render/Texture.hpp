@@ -99,8 +99,7 @@ public:
     void unloadButHold() {
         std::optional<Held> held;
         if (handle_ && !stale_) {
-            held = Held{
-                std::move(handle_), parts_, uploaded_, wantsMipmaps_, shrunk_, packed_, opaque_, version_};
+            held = takeUpload();
         }
         unload();
         held_ = std::move(held);
@@ -149,9 +148,9 @@ public:
     /// drawing what is uploaded, which may lack it, until a copy that holds it is.
     void fitPart(const Rect& region, float shrink, bool drawn = true);
     /// Where a sheet uploaded with parts that were drawn larger, or moving, has been drawn only smaller for
-    /// the policy's while since they last changed size, and would take at most half the texels as they are
-    /// drawn, it is decoded again so on a worker, while the frames draw what is uploaded. The while grows
-    /// each time.
+    /// the policy's while since they last changed size, and would take at most the policy's share of the
+    /// texels as they are drawn, it is decoded again so on a worker, while the frames draw what is uploaded.
+    /// The while grows each time.
     void planFromLately();
     /// Where its held pixels are those that its next `load` would make, they become its own; otherwise they
     /// are given back, before any picture of the frame is decoded.
@@ -259,6 +258,10 @@ private:
         bool opaque = false;
         int version = 0;
     };
+    /// Moves what is uploaded out, as it is laid out, leaving nothing uploaded.
+    Held takeUpload() {
+        return {std::move(handle_), parts_, uploaded_, wantsMipmaps_, shrunk_, packed_, opaque_, version_};
+    }
     /// Keeps drawing what is uploaded while the picture is decoded again on a worker, where it can be,
     void sharpenElsewhere();
     /// as soon as the policy lets another be.
