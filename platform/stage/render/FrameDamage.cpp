@@ -186,18 +186,28 @@ std::optional<PixelArea> boundsOf(const RecordedFrame& frame, const FrameBatch& 
     return boundsOf(frame, batch, batch.first, batch.count, policy);
 }
 
-OpaqueBlocks::OpaqueBlocks(Extent extent, int side)
-    : side_(std::max(side, 1)),
-      columns_((extent.width + side_ - 1) / side_),
-      blocks_(static_cast<std::size_t>(columns_) *
-                  static_cast<std::size_t>((extent.height + side_ - 1) / side_),
-              true) {}
+OpaqueBlocks::OpaqueBlocks(Extent extent, int side, const std::optional<PixelArea>& within)
+    : side_(std::max(side, 1)), columns_((extent.width + side_ - 1) / side_) {
+    const int rows = (extent.height + side_ - 1) / side_;
+    blocks_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows), true);
+    if (!within) {
+        return;
+    }
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            const PixelArea block{column * side_, row * side_, std::min(side_, extent.width - column * side_),
+                                  std::min(side_, extent.height - row * side_)};
+            blocks_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                    static_cast<std::size_t>(column)] = intersection(block, *within) == block;
+        }
+    }
+}
 
-void OpaqueBlocks::see(int y, std::span<const Color> row) {
+void OpaqueBlocks::see(int y, std::span<const Color> row, int x) {
     const std::size_t first = static_cast<std::size_t>(y / side_) * static_cast<std::size_t>(columns_);
-    for (std::size_t x = 0; x < row.size(); ++x) {
-        if (row[x].a != Opaque) {
-            blocks_[first + x / static_cast<std::size_t>(side_)] = false;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (row[i].a != Opaque) {
+            blocks_[first + (static_cast<std::size_t>(x) + i) / static_cast<std::size_t>(side_)] = false;
         }
     }
 }

@@ -36,11 +36,12 @@ std::optional<PixelArea> boundsOf(const RecordedFrame& frame, const FrameBatch& 
 class OpaqueBlocks {
 public:
     OpaqueBlocks() = default;
-    /// All of them opaque, until the picture's rows are seen.
-    OpaqueBlocks(Extent extent, int side);
+    /// All of them opaque, until the picture's rows are seen; where the picture holds only the part `within`
+    /// of the window, those not wholly inside are not.
+    OpaqueBlocks(Extent extent, int side, const std::optional<PixelArea>& within = std::nullopt);
 
-    /// Row `y` of the picture, premultiplied: a block is opaque where all its pixels are.
-    void see(int y, std::span<const Color> row);
+    /// Row `y` of the picture from column `x`, premultiplied: a block is opaque where all its pixels are.
+    void see(int y, std::span<const Color> row, int x = 0);
 
     bool opaque(int column, int row) const {
         return blocks_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +

@@ -3,14 +3,63 @@
 #include "platform/stage/render/FrameDamage.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace stage {
+
+namespace {
+
+std::optional<PixelArea> enclosingAll(std::span<const PixelArea> areas) {
+    std::optional<PixelArea> all;
+    for (const PixelArea& area : areas) {
+        all = all ? damage::enclosing(*all, area) : area;
+    }
+    return all;
+}
+
+bool within(const PixelArea& inner, const PixelArea& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+/// `reach` with the policy's margin, out to whole blocks, within the window.
+PixelArea keptPart(const PixelArea& reach, Extent window, const DrawingPolicy& policy) {
+    const int side = std::max(policy.opaqueBlockPixels, 1);
+    const int margin = std::max(policy.keptMarginPixels, 0);
+    const auto down = [&](int pixel) { return std::max(pixel - margin, 0) / side * side; };
+    const auto up = [&](int pixel, int most) {
+        return std::min((pixel + margin + side - 1) / side * side, most);
+    };
+    const int left = down(reach.x);
+    const int bottom = down(reach.y);
+    return {left, bottom, up(reach.x + reach.width, window.width) - left,
+            up(reach.y + reach.height, window.height) - bottom};
+}
+
+} // namespace
 
 void KeptLayers::Run::follow(std::size_t batchesNow, std::int64_t changedPixels) {
     const bool same = batchesNow == batches;
     frames = same ? frames + 1 : 0;
     pixels = same ? pixels + changedPixels : 0;
     batches = batchesNow;
+}
+
+bool KeptLayers::Reach::follow(const PixelArea& bounds, int frames) {
+    now_ = now_ ? damage::enclosing(*now_, bounds) : bounds;
+    if (++frames_ < frames) {
+        return false;
+    }
+    before_ = std::exchange(now_, std::nullopt);
+    frames_ = 0;
+    return true;
+}
+
+PixelArea KeptLayers::Reach::lately() const {
+    if (now_ && before_) {
+        return damage::enclosing(*now_, *before_);
+    }
+    return now_ ? *now_ : before_.value_or(PixelArea{});
 }
 
 bool KeptLayers::Run::paysFor(const std::unique_ptr<KeptPicture>& kept, const DrawingPolicy& policy,
@@ -34,23 +83,44 @@ KeptLayers::Plan KeptLayers::follow(const RecordedFrame& now, const RecordedFram
         above.reset();
     }
     const std::int64_t changed = damage::pixelsIn(areas);
-    const std::int64_t window = std::int64_t{now.viewport.extent.width} * now.viewport.extent.height;
+    const Extent extent = now.viewport.extent;
+    const std::int64_t window = std::int64_t{extent.width} * extent.height;
     beneathRun_.follow(still, changed);
     aboveRun_.follow(stillAbove, changed);
     if (areas.empty()) {
         return {};
     }
-    Plan plan;
+    const PixelArea bounds = *enclosingAll(areas);
+    const bool counted = reach_.follow(bounds, policy.framesOfReach);
+    const PixelArea lately = keptPart(reach_.lately(), extent, policy);
+    Plan plan{refit(beneath, bounds, lately, counted, extent, policy),
+              refit(above, bounds, lately, counted, extent, policy)};
     if (beneathRun_.paysFor(beneath, policy, window)) {
-        plan.beneath = still;
+        plan.beneath = {still, lately};
     }
     // Only where they cover the changed areas more than so many times over does their picture pay.
     if (aboveRun_.paysFor(above, policy, window) &&
         damage::coverOf(now, std::span(now.batches).last(stillAbove), areas, policy) >
             policy.coversBeforeKeepingAbove) {
-        plan.above = stillAbove;
+        plan.above = {stillAbove, lately};
     }
     return plan;
+}
+
+KeptLayers::Drawing KeptLayers::refit(const std::unique_ptr<KeptPicture>& kept, const PixelArea& bounds,
+                                      const PixelArea& lately, bool counted, Extent window,
+                                      const DrawingPolicy& policy) {
+    if (!kept) {
+        return {};
+    }
+    if (!within(bounds, kept->area)) {
+        return {kept->batches, keptPart(damage::enclosing(kept->area, bounds), window, policy)};
+    }
+    const auto pixels = [](const PixelArea& area) { return static_cast<double>(area.width) * area.height; };
+    if (counted && pixels(lately) <= policy.mostOfAKeptPictureLately * pixels(kept->area)) {
+        return {kept->batches, lately};
+    }
+    return {};
 }
 
 void KeptLayers::forget() {
@@ -58,6 +128,7 @@ void KeptLayers::forget() {
     above.reset();
     beneathRun_ = {};
     aboveRun_ = {};
+    reach_ = {};
 }
 
 std::span<const FrameBatch> KeptLayers::between(const RecordedFrame& frame) const {

@@ -7,29 +7,39 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace stage {
 
-/// Still layers drawn once into a picture of the canvas's size: the first batches, which the frames since
-/// have all begun with, over black; or the last ones, which they have all ended with, over transparent.
+/// Still layers drawn once into a picture of the part of the canvas where the frames change: the first
+/// batches, which the frames since have all begun with, over black; or the last ones, which they have all
+/// ended with, over transparent.
 struct KeptPicture {
     Ref<Texture> picture;
     GpuHandle framebuffer;
+    GpuHandle stencil; ///< Where the driver cannot draw into it with the canvas's.
     std::size_t batches = 0;
+    PixelArea area;              ///< Of the canvas, which it holds.
     damage::OpaqueBlocks opaque; ///< Of the layers above, what they hide.
 };
 
 /// Which still layers are worth a picture of their own, at each end of the frame, and the pictures kept. A
-/// kept picture costs a drawing of the whole window and the memory of one, and saves each frame the drawing
-/// of its layers beneath what changed: so it is made once what was drawn again beneath the changes since they
-/// began adds up to the policy's windows of pixels.
+/// kept picture costs a drawing of the part of the window where the frames change and the memory of it, and
+/// saves each frame the drawing of its layers beneath what changed: so it is made once what was drawn again
+/// beneath the changes since they began adds up to the policy's windows of pixels.
 class KeptLayers {
 public:
-    /// For each end, how many batches to draw into its picture now; none where it stays as it is.
+    /// How many batches to draw into a picture now, none where it stays as it is, and the part of the canvas
+    /// that it is to hold.
+    struct Drawing {
+        std::size_t batches = 0;
+        PixelArea area;
+    };
+    /// For each end.
     struct Plan {
-        std::size_t beneath = 0;
-        std::size_t above = 0;
+        Drawing beneath;
+        Drawing above;
     };
 
     /// Follows the frame `now`, which changed `areas` since `before`, and lets go of a picture that no longer
@@ -59,9 +69,27 @@ private:
         bool paysFor(const std::unique_ptr<KeptPicture>& kept, const DrawingPolicy& policy,
                      std::int64_t windowPixels) const;
     };
+    /// Where the frames that changed did so lately: in the last whole count of them that the policy gives,
+    /// and since.
+    class Reach {
+    public:
+        /// Returns whether that ends a count.
+        bool follow(const PixelArea& bounds, int frames);
+        PixelArea lately() const;
+
+    private:
+        std::optional<PixelArea> now_;
+        std::optional<PixelArea> before_;
+        int frames_ = 0;
+    };
+    /// Draws `kept` again, as it is, over its part and `bounds` where these reach beyond it, or, once a count
+    /// of frames ends, over only the part that they changed `lately` where that is the policy's share of it.
+    static Drawing refit(const std::unique_ptr<KeptPicture>& kept, const PixelArea& bounds,
+                         const PixelArea& lately, bool counted, Extent window, const DrawingPolicy& policy);
 
     Run beneathRun_;
     Run aboveRun_;
+    Reach reach_;
 };
 
 } // namespace stage

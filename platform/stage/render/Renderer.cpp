@@ -208,24 +208,29 @@ bool Renderer::prepareCanvas(Extent extent) {
     if (canvas_ && canvas_->extent == extent && canvas_->framebuffer) {
         return false;
     }
-    kept_.beneath.reset();
+    kept_.forget();
     canvas_ = std::make_unique<Canvas>();
     canvas_->extent = extent;
     std::tie(canvas_->picture, canvas_->framebuffer) = newPicture(extent);
+    canvas_->stencil = attachNewStencil(extent);
+    return true;
+}
+
+GpuHandle Renderer::attachNewStencil(Extent extent) {
     GLuint name = 0;
     // Nothing is drawn with depth, so a stencil alone does, where the driver has one.
     for (const GLenum format : {GLenum{GL_STENCIL_INDEX8}, GLenum{GL_DEPTH24_STENCIL8_OES}}) {
         glGenRenderbuffers(1, &name);
-        canvas_->stencil = {name, [](GLuint dead) { glDeleteRenderbuffers(1, &dead); }};
+        GpuHandle stencil{name, [](GLuint dead) { glDeleteRenderbuffers(1, &dead); }};
         glBindRenderbuffer(GL_RENDERBUFFER, name);
         glRenderbufferStorage(GL_RENDERBUFFER, format, extent.width, extent.height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, name);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-            return true;
+            return stencil;
         }
     }
     log(LogLevel::Error, StageTag, format("Cannot draw into %dx%d pixels", extent.width, extent.height));
-    return true;
+    return {};
 }
 
 void Renderer::bindCanvas() {
@@ -251,18 +256,22 @@ void Renderer::showCanvas(const Viewport& viewport, std::span<const PixelArea> a
         glClear(GL_COLOR_BUFFER_BIT);
     }
     const std::array all{PixelArea{.width = viewport.extent.width, .height = viewport.extent.height}};
-    copyPicture(*canvas_->picture, whole ? std::span<const PixelArea>(all) : areas, viewport);
+    copyPicture(*canvas_->picture, all.front(), whole ? std::span<const PixelArea>(all) : areas, viewport);
 }
 
-void Renderer::copyPicture(Texture& picture, std::span<const PixelArea> areas, const Viewport& target,
-                           bool over) {
+void Renderer::copyPicture(Texture& picture, const PixelArea& holds, std::span<const PixelArea> areas,
+                           const Viewport& target, bool over) {
     const Extent extent = canvas_->extent;
     const auto [width, height] = extent.size();
     RecordedFrame copy{.viewport = {.extent = extent}, .view = {{}, {width, height}}};
-    copy.vertices = {{{0, 0}, {0, 0}, color::White},
-                     {{width, 0}, {1, 0}, color::White},
-                     {{width, height}, {1, 1}, color::White},
-                     {{0, height}, {0, 1}, color::White}};
+    const auto left = static_cast<float>(holds.x);
+    const auto bottom = static_cast<float>(holds.y);
+    const auto right = static_cast<float>(holds.x + holds.width);
+    const auto top = static_cast<float>(holds.y + holds.height);
+    copy.vertices = {{{left, bottom}, {0, 0}, color::White},
+                     {{right, bottom}, {1, 0}, color::White},
+                     {{right, top}, {1, 1}, color::White},
+                     {{left, top}, {0, 1}, color::White}};
     Material& plain = ProgramCache::current().plain();
     copy.batches.push_back({.texture = &picture,
                             .material = &plain,
@@ -272,19 +281,25 @@ void Renderer::copyPicture(Texture& picture, std::span<const PixelArea> areas, c
     execute(copy, copy.batches, areas, std::nullopt, target);
 }
 
-// Drawn over the whole window into a picture of its own, beside the canvas, with the canvas's stencil.
-void Renderer::keep(std::unique_ptr<KeptPicture>& kept, std::size_t first, std::size_t count,
+// Drawn over its part of the window into a picture of its own, beside the canvas, with the canvas's stencil
+// where the driver can draw so.
+void Renderer::keep(std::unique_ptr<KeptPicture>& kept, const KeptLayers::Drawing& drawing, std::size_t first,
                     Color background) {
-    if (!kept) {
+    const PixelArea& area = drawing.area;
+    if (!kept || kept->area.width != area.width || kept->area.height != area.height) {
         kept = std::make_unique<KeptPicture>();
-        std::tie(kept->picture, kept->framebuffer) = newPicture(canvas_->extent);
+        std::tie(kept->picture, kept->framebuffer) = newPicture({area.width, area.height});
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                                   canvas_->stencil.name());
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            kept->stencil = attachNewStencil({area.width, area.height});
+        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, kept->framebuffer.name());
-    kept->batches = count;
-    execute(*frame_, std::span(frame_->batches).subspan(first, count),
-            std::array{PixelArea{0, 0, canvas_->extent.width, canvas_->extent.height}}, background);
+    kept->batches = drawing.batches;
+    kept->area = area;
+    execute(*frame_, std::span(frame_->batches).subspan(first, drawing.batches), std::array{area}, background,
+            {.x = -area.x, .y = -area.y});
     // Left to be drawn with the rest of the frame, a scene this large kept about 15 MB more of the driver's
     // memory long after (960 x 640).
     glFinish();
@@ -295,16 +310,16 @@ void Renderer::keep(std::unique_ptr<KeptPicture>& kept, std::size_t first, std::
 
 // Read a row of blocks at a time, so that the window's pixels are never all held at once.
 void Renderer::findOpaqueBlocks(KeptPicture& kept) const {
-    const auto [width, height] = canvas_->extent;
+    const PixelArea& area = kept.area;
     const int side = std::max(policy_.opaqueBlockPixels, 1);
-    kept.opaque = damage::OpaqueBlocks(canvas_->extent, side);
-    std::vector<Color> strip(static_cast<std::size_t>(width) * static_cast<std::size_t>(side));
-    for (int bottom = 0; bottom < height; bottom += side) {
-        const int lines = std::min(side, height - bottom);
-        glReadPixels(0, bottom, width, lines, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    kept.opaque = damage::OpaqueBlocks(canvas_->extent, side, area);
+    const auto width = static_cast<std::size_t>(area.width);
+    std::vector<Color> strip(width * static_cast<std::size_t>(side));
+    for (int bottom = 0; bottom < area.height; bottom += side) {
+        const int lines = std::min(side, area.height - bottom);
+        glReadPixels(0, bottom, area.width, lines, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
         for (int line = 0; line < lines; ++line) {
-            kept.opaque.see(bottom + line,
-                            std::span(strip).subspan(static_cast<std::size_t>(line) * width, width));
+            kept.opaque.see(area.y + bottom + line, std::span(strip).subspan(line * width, width), area.x);
         }
     }
 }
@@ -319,12 +334,12 @@ void Renderer::redrawAreas(std::span<const PixelArea> areas, const std::optional
         bindCanvas();
     }
     if (kept_.beneath) {
-        copyPicture(*kept_.beneath->picture, areas, target);
+        copyPicture(*kept_.beneath->picture, kept_.beneath->area, areas, target);
     }
     execute(*frame_, kept_.between(*frame_), areas,
             kept_.beneath ? std::nullopt : std::optional(color::Black), target);
     if (kept_.above) {
-        copyPicture(*kept_.above->picture, areas, target, true);
+        copyPicture(*kept_.above->picture, kept_.above->area, areas, target, true);
     }
 }
 
@@ -365,11 +380,12 @@ Renderer::FrameChange Renderer::drawFrame(const Viewport& viewport, const Rect& 
         kept_.forget();
     } else {
         const KeptLayers::Plan plan = kept_.follow(*frame_, *shown_, damage.areas, policy_);
-        if (plan.beneath > 0) {
-            keep(kept_.beneath, 0, plan.beneath, color::Black);
+        if (plan.beneath.batches > 0) {
+            keep(kept_.beneath, plan.beneath, 0, color::Black);
         }
-        if (plan.above > 0) {
-            keep(kept_.above, frame_->batches.size() - plan.above, plan.above, color::Black.withAlpha(0));
+        if (plan.above.batches > 0) {
+            keep(kept_.above, plan.above, frame_->batches.size() - plan.above.batches,
+                 color::Black.withAlpha(0));
         }
     }
     // Beneath what is opaque above, nothing that changes shows: it need be neither drawn nor presented.

@@ -139,15 +139,20 @@ private:
     /// To draw into it, with its pixels back where they were let go.
     void bindCanvas();
     void emptyCanvas();
-    /// Into the picture that `kept` has, or a new one.
-    void keep(std::unique_ptr<KeptPicture>& kept, std::size_t first, std::size_t count, Color background);
+    /// Gives the bound framebuffer a stencil, in the first format that the driver draws with; none where
+    /// there is none.
+    static GpuHandle attachNewStencil(Extent extent);
+    /// The batches from `first` that `drawing` names, into the picture that `kept` has where its part is as
+    /// large, or a new one.
+    void keep(std::unique_ptr<KeptPicture>& kept, const KeptLayers::Drawing& drawing, std::size_t first,
+              Color background);
     /// Of the picture just kept above, from its pixels.
     void findOpaqueBlocks(KeptPicture& kept) const;
     /// Into the canvas, or else into the window.
     void redrawAreas(std::span<const PixelArea> areas, const std::optional<Viewport>& window);
-    /// Of the canvas's size; `over` blends it over what is there.
-    void copyPicture(Texture& picture, std::span<const PixelArea> areas, const Viewport& target = {},
-                     bool over = false);
+    /// Of the part of the canvas that it `holds`; `over` blends it over what is there.
+    void copyPicture(Texture& picture, const PixelArea& holds, std::span<const PixelArea> areas,
+                     const Viewport& target = {}, bool over = false);
     void showCanvas(const Viewport& viewport, std::span<const PixelArea> areas, bool whole);
     /// Of the bound framebuffer, from `left` and `bottom`.
     Image readPixels(Extent extent, int left = 0, int bottom = 0) const;

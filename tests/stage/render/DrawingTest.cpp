@@ -252,6 +252,8 @@ TEST_F(Drawing, APartlyRedrawnFrameEqualsAWholeOneAlsoOverTheKeptLayersBeneath) 
          [&] { backdrop->setColor(Red); }},
         {"the clip's shape moves", [&](int frame) { top->setPosition({100.0f + frame, 100}); },
          [&] { shape->setPosition({20, 10}); }},
+        {"what moves leaves the part of the window kept",
+         [&](int frame) { top->setPosition({100.0f + frame, 100}); }, [&] { top->setPosition({420, 280}); }},
     };
     const int frames = framesUntilKept();
     for (const Case& step : cases) {
@@ -293,6 +295,7 @@ TEST_F(Drawing, LayersKeptAboveWhatMovesBlendBackAsTheyWouldOneByOne) {
         {"a dimming layer above changes", [&] { dim->setColor(Black.withAlpha(160)); }},
         {"an additive layer above moves", [&] { glow->setPosition(Middle + Vec2{8, 4}); }},
         {"the shape of a clip above moves", [&] { shape->setPosition({12, 6}); }},
+        {"what moves beneath leaves the part of the window kept", [&] { moving->setPosition({60, 260}); }},
     };
     expectPartsLikeWhole(*moving, steps, [&](bool) { return screenshot(); });
 }

@@ -229,15 +229,18 @@ class Keeping : public testing::Test {
 protected:
     KeptLayers::Plan next() {
         step_ = !step_;
-        RecordedFrame now = frameOf({Ground, Ground, Layer{{{{step_ ? 10.0f : 11.0f, 10}, {10, 10}}}}, Top});
+        RecordedFrame now =
+            frameOf({Ground, Ground, Layer{{{{at.x + (step_ ? 0.0f : 1.0f), at.y}, {10, 10}}}}, Top});
         const damage::FrameDamage damage = damage::changed(now, before_, policy);
         const KeptLayers::Plan plan = layers.follow(now, before_, damage.areas, policy);
         // As the renderer would draw them.
-        if (plan.beneath > 0) {
-            layers.beneath = std::make_unique<KeptPicture>(KeptPicture{.batches = plan.beneath});
+        if (plan.beneath.batches > 0) {
+            layers.beneath = std::make_unique<KeptPicture>(
+                KeptPicture{.batches = plan.beneath.batches, .area = plan.beneath.area});
         }
-        if (plan.above > 0) {
-            layers.above = std::make_unique<KeptPicture>(KeptPicture{.batches = plan.above});
+        if (plan.above.batches > 0) {
+            layers.above = std::make_unique<KeptPicture>(
+                KeptPicture{.batches = plan.above.batches, .area = plan.above.area});
         }
         before_ = std::move(now);
         return plan;
@@ -246,7 +249,7 @@ protected:
     /// Frames until the layers beneath are kept, at most `most`.
     int framesUntilKept(int most) {
         for (int frame = 1; frame <= most; ++frame) {
-            if (next().beneath > 0) {
+            if (next().beneath.batches > 0) {
                 return frame;
             }
         }
@@ -259,6 +262,7 @@ protected:
     static inline const Layer Top{{{{0, 0}, {100, 80}}}};
     DrawingPolicy policy{.areaMarginPixels = 0};
     KeptLayers layers;
+    Vec2 at{10, 10}; ///< Where the square moves.
 
 private:
     RecordedFrame before_ = frameOf({Ground, Ground, Layer{{{{11, 10}, {10, 10}}}}, Top});
@@ -293,8 +297,59 @@ TEST_F(Keeping, LayersAboveAreKeptOnlyWhereTheyCoverWhatChangesEnough) {
     }
     EXPECT_EQ(layers.above, nullptr) << "one layer that covers the change once";
     policy.coversBeforeKeepingAbove = 0.5;
-    EXPECT_EQ(next().above, 1U);
+    EXPECT_EQ(next().above.batches, 1U);
     EXPECT_EQ(layers.between(frameOf({Ground, Ground, Ground, Top})).size(), 1U);
+}
+
+TEST_F(Keeping, APictureHoldsWhereTheFramesChangedWithAMarginAndGrowsWhereTheyChangeBeyond) {
+    policy.windowsRedrawnBeforeKeeping = 0;
+    policy.coversBeforeKeepingAbove = 0.5;
+    policy.keptMarginPixels = 4;
+    policy.framesOfReach = 4;
+    for (int frame = 0; frame < 8 && !(layers.beneath && layers.above); ++frame) {
+        next();
+    }
+    ASSERT_TRUE(layers.beneath && layers.above);
+    // The square's two places, 10 to 21 by 10 to 20, and 4 pixels around, out to blocks of 8.
+    EXPECT_EQ(layers.beneath->area, (PixelArea{0, 0, 32, 24}));
+    EXPECT_EQ(layers.above->area, (PixelArea{0, 0, 32, 24}));
+    const KeptLayers::Plan inside = next();
+    EXPECT_EQ(inside.beneath.batches + inside.above.batches, 0U) << "what changes stays inside";
+
+    // Gone from there to 60, 50, it changes both places: both pictures are drawn again over them, as they
+    // were.
+    at = {60, 50};
+    const KeptLayers::Plan moved = next();
+    EXPECT_EQ(moved.beneath.batches, 2U);
+    EXPECT_EQ(moved.above.batches, 1U);
+    EXPECT_EQ(moved.beneath.area, (PixelArea{0, 0, 80, 64}));
+    EXPECT_EQ(moved.above.area, (PixelArea{0, 0, 80, 64}));
+
+    // Once a whole count of frames has changed only there, they are drawn again over that part alone.
+    std::vector<PixelArea> drawnOver;
+    for (int frame = 0; frame < 2 * policy.framesOfReach; ++frame) {
+        if (const KeptLayers::Plan plan = next(); plan.beneath.batches > 0) {
+            drawnOver.push_back(plan.beneath.area);
+        }
+    }
+    EXPECT_THAT(drawnOver, ElementsAre(PixelArea{56, 40, 24, 24}));
+}
+
+// A panel opaque from 20, 20 to 60, 60 in blocks of 10, in a picture of the part from 10 to 70 by 10 to 90.
+TEST(FrameDamage, OnlyBlocksWhollyInsideAPictureOfAPartOfTheWindowCanBeOpaque) {
+    damage::OpaqueBlocks above(Window.extent, 10, PixelArea{10, 10, 60, 70});
+    for (int y = 10; y < 80; ++y) {
+        std::vector<Color> row(60, Color{0, 0, 0, 0});
+        for (int x = 20; x < 60 && y >= 20 && y < 60; ++x) {
+            row[x - 10] = {0, 0, 0, Opaque};
+        }
+        above.see(y, row, 10);
+    }
+    EXPECT_TRUE(above.opaque(2, 2));
+    EXPECT_TRUE(above.opaque(5, 5));
+    EXPECT_FALSE(above.opaque(1, 1)) << "seen, and clear";
+    EXPECT_FALSE(above.opaque(0, 3)) << "outside the picture";
+    EXPECT_FALSE(above.opaque(7, 3)) << "outside the picture";
 }
 
 TEST(FramePresenter, FramesGoStraightIntoAWindowThatKeepsItsPixelsOnlyAfterAFewAndNeverWithAStencil) {
