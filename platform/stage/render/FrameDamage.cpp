@@ -46,6 +46,11 @@ std::optional<PixelArea> intersection(const PixelArea& a, const PixelArea& b) {
     return PixelArea{left, bottom, right - left, top - bottom};
 }
 
+bool within(const PixelArea& inner, const PixelArea& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
 PixelArea enclosing(const PixelArea& a, const PixelArea& b) {
     const int left = std::min(a.x, b.x);
     const int bottom = std::min(a.y, b.y);

@@ -13,6 +13,7 @@ namespace stage::damage {
 
 std::optional<PixelArea> intersection(const PixelArea& a, const PixelArea& b);
 PixelArea enclosing(const PixelArea& a, const PixelArea& b);
+bool within(const PixelArea& inner, const PixelArea& outer);
 std::int64_t pixelsIn(std::span<const PixelArea> areas);
 
 /// The pixels that `areas` cover, each once: in bands from the bottom, where a band's spans that go on

@@ -17,11 +17,6 @@ std::optional<PixelArea> enclosingAll(std::span<const PixelArea> areas) {
     return all;
 }
 
-bool within(const PixelArea& inner, const PixelArea& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
-
 /// `reach` with the policy's margin, out to whole blocks, within the window.
 PixelArea keptPart(const PixelArea& reach, Extent window, const DrawingPolicy& policy) {
     const int side = std::max(policy.opaqueBlockPixels, 1);
@@ -113,7 +108,7 @@ KeptLayers::Drawing KeptLayers::refit(const std::unique_ptr<KeptPicture>& kept, 
     if (!kept) {
         return {};
     }
-    if (!within(bounds, kept->area)) {
+    if (!damage::within(bounds, kept->area)) {
         return {kept->batches, keptPart(damage::enclosing(kept->area, bounds), window, policy)};
     }
     const auto pixels = [](const PixelArea& area) { return static_cast<double>(area.width) * area.height; };

@@ -300,6 +300,38 @@ TEST_F(Drawing, LayersKeptAboveWhatMovesBlendBackAsTheyWouldOneByOne) {
     expectPartsLikeWhole(*moving, steps, [&](bool) { return screenshot(); });
 }
 
+// Pictures kept while what moves ranged widely are copied into smaller ones once it moves in less of the
+// window, and the frames drawn over them stay as the whole frame.
+TEST_F(Drawing, KeptLayersCopiedIntoLessOfTheWindowDrawAsTheWholeFrame) {
+    const auto semitransparent = [](Color color) { return plain(color.withAlpha(160)); };
+    auto* backdrop = addAt(Middle, make<Sprite>(plain(Blue)));
+    backdrop->setScale(20);
+    addAt({380, 220}, make<Sprite>(semitransparent(Green)));
+    auto* moving = addAt(Middle, make<Sprite>(semitransparent(Red)));
+    add(make<ColorLayer>(Black.withAlpha(100)));
+    addAt(Middle + Vec2{10, 0}, make<Sprite>(semitransparent(White)))->setScale(2);
+    screenshot();
+    const int frames = framesUntilKept();
+    DrawingPolicy policy = Renderer::current().policy();
+    policy.framesOfReach = 2;
+    policy.keptMarginPixels = 4;
+    policy.coversBeforeKeepingAbove = 0.5;
+    Renderer::current().setPolicy(policy);
+
+    for (int frame = 0; frame < frames; ++frame) {
+        moving->setPosition({frame % 2 == 0 ? 60.0f : 400.0f, frame % 2 == 0 ? 60.0f : 260.0f});
+        screenshot();
+    }
+    for (int frame = 1; frame <= 3 * policy.framesOfReach; ++frame) {
+        moving->setPosition(Middle + Vec2{static_cast<float>(frame), 0});
+        screenshot();
+    }
+    moving->setPosition(Middle);
+    const Image partly = screenshot();
+    Renderer::current().redrawWhole();
+    EXPECT_TRUE(equalWithinRounding(partly, screenshot()));
+}
+
 // Where the window keeps what it was shown, a frame gives the parts of the window to present, and only them.
 TEST_F(Drawing, AFrameForAWindowThatKeepsItsPixelsGivesOnlyTheChangedParts) {
     Renderer& renderer = Renderer::current();
