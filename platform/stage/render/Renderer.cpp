@@ -282,16 +282,12 @@ void Renderer::copyPicture(Texture& picture, const PixelArea& holds, std::span<c
 }
 
 // Drawn over its part of the window into a picture of its own, beside the canvas, with the canvas's stencil
-// where the driver can draw so; or, where the same layers are kept over less of the window, copied from the
-// picture that held them.
+// where the driver can draw so. One of another size is let go first: copied from it, the layers would cost
+// no drawing, but the two pictures together raised the peak as the spin strip spun, by 3 MB at 1920 x 1080.
 void Renderer::keep(std::unique_ptr<KeptPicture>& kept, const KeptLayers::Drawing& drawing, std::size_t first,
                     Color background) {
     const PixelArea& area = drawing.area;
-    std::unique_ptr<KeptPicture> larger;
     if (!kept || kept->area.width != area.width || kept->area.height != area.height) {
-        if (kept && kept->batches == drawing.batches && damage::within(area, kept->area)) {
-            larger = std::move(kept);
-        }
         kept = std::make_unique<KeptPicture>();
         std::tie(kept->picture, kept->framebuffer) = newPicture({area.width, area.height});
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
@@ -303,13 +299,8 @@ void Renderer::keep(std::unique_ptr<KeptPicture>& kept, const KeptLayers::Drawin
     glBindFramebuffer(GL_FRAMEBUFFER, kept->framebuffer.name());
     kept->batches = drawing.batches;
     kept->area = area;
-    const Viewport into{.x = -area.x, .y = -area.y};
-    if (larger) {
-        copyPicture(*larger->picture, larger->area, std::array{area}, into);
-    } else {
-        execute(*frame_, std::span(frame_->batches).subspan(first, drawing.batches), std::array{area},
-                background, into);
-    }
+    execute(*frame_, std::span(frame_->batches).subspan(first, drawing.batches), std::array{area}, background,
+            {.x = -area.x, .y = -area.y});
     // Left to be drawn with the rest of the frame, a scene this large kept about 15 MB more of the driver's
     // memory long after (960 x 640).
     glFinish();

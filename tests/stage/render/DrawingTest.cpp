@@ -300,9 +300,9 @@ TEST_F(Drawing, LayersKeptAboveWhatMovesBlendBackAsTheyWouldOneByOne) {
     expectPartsLikeWhole(*moving, steps, [&](bool) { return screenshot(); });
 }
 
-// Pictures kept while what moves ranged widely are copied into smaller ones once it moves in less of the
-// window, and the frames drawn over them stay as the whole frame.
-TEST_F(Drawing, KeptLayersCopiedIntoLessOfTheWindowDrawAsTheWholeFrame) {
+// Pictures kept while what moves ranged widely are drawn again smaller once it moves in less of the window,
+// and the frames drawn over them stay as the whole frame.
+TEST_F(Drawing, KeptLayersDrawnAgainOverLessOfTheWindowDrawAsTheWholeFrame) {
     const auto semitransparent = [](Color color) { return plain(color.withAlpha(160)); };
     auto* backdrop = addAt(Middle, make<Sprite>(plain(Blue)));
     backdrop->setScale(20);
