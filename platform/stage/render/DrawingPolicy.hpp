@@ -34,10 +34,10 @@ struct DrawingPolicy {
     /// are kept, by reading their picture back: what changes beneath them is neither drawn nor presented,
     /// as the menu's pulsing button beneath a popup's panel.
     int opaqueBlockPixels = 8;
-    /// A kept picture holds only the part of the window in which the frames changed since its layers were
-    /// still, with this many pixels around it, out to whole blocks of `opaqueBlockPixels`; where a frame
-    /// changes beyond it, it is drawn again over both. Two pictures of the whole window took 16 MB at
-    /// 1920 × 1080 beneath and above the first popup, where only the menu's logo moves.
+    /// A kept picture holds only the part of the window in which the frames changed lately, with this many
+    /// pixels around it, out to whole blocks of `opaqueBlockPixels`; a frame that changes beyond it lets it
+    /// go. Two pictures of the whole window took 16 MB at 1920 × 1080 beneath and above the first popup,
+    /// where only the menu's logo and button move.
     int keptMarginPixels = 32;
     /// The part is that where the last whole count of so many changed frames changed, and those since: the
     /// entrance of a popup, and its exit, draw over far more of the window than what moves beneath it then.
@@ -45,6 +45,10 @@ struct DrawingPolicy {
     /// Once a count ends, a kept picture is drawn again over the part where the frames changed lately, where
     /// that is at most this share of its pixels.
     double mostOfAKeptPictureLately = 0.75;
+    /// A part larger than this share of the window is all of it: as the menu comes in, what moves reaches a
+    /// little further frame after frame, and each time a picture would be let go and drawn again. The spin
+    /// strip's wheel takes 0.53.
+    double mostOfTheWindowInAPart = 2.0 / 3;
 
     /// Changed frames in a row that could be drawn straight into a window that keeps its pixels, before they
     /// are, while the canvas has the frame: then the canvas falls behind and must be drawn whole again when

@@ -17,7 +17,12 @@ std::optional<PixelArea> enclosingAll(std::span<const PixelArea> areas) {
     return all;
 }
 
-/// `reach` with the policy's margin, out to whole blocks, within the window.
+double pixelsOf(const PixelArea& area) {
+    return static_cast<double>(area.width) * area.height;
+}
+
+/// `reach` with the policy's margin, out to whole blocks, within the window; or all of it, past the policy's
+/// share.
 PixelArea keptPart(const PixelArea& reach, Extent window, const DrawingPolicy& policy) {
     const int side = std::max(policy.opaqueBlockPixels, 1);
     const int margin = std::max(policy.keptMarginPixels, 0);
@@ -27,8 +32,10 @@ PixelArea keptPart(const PixelArea& reach, Extent window, const DrawingPolicy& p
     };
     const int left = down(reach.x);
     const int bottom = down(reach.y);
-    return {left, bottom, up(reach.x + reach.width, window.width) - left,
-            up(reach.y + reach.height, window.height) - bottom};
+    const PixelArea part{left, bottom, up(reach.x + reach.width, window.width) - left,
+                         up(reach.y + reach.height, window.height) - bottom};
+    const PixelArea all{0, 0, window.width, window.height};
+    return pixelsOf(part) > policy.mostOfTheWindowInAPart * pixelsOf(all) ? all : part;
 }
 
 } // namespace
@@ -86,10 +93,18 @@ KeptLayers::Plan KeptLayers::follow(const RecordedFrame& now, const RecordedFram
         return {};
     }
     const PixelArea bounds = *enclosingAll(areas);
+    // What changes beyond what a picture holds, as a scene's change does, lets it go: its layers are drawn
+    // again until they pay for a picture again, as though they had just begun. Drawn again there at once,
+    // as the spin strip starts, a picture of the whole window was let go in the next frame.
+    for (auto [kept, run] : {std::pair{&beneath, &beneathRun_}, std::pair{&above, &aboveRun_}}) {
+        if (*kept && !damage::within(bounds, (*kept)->area)) {
+            kept->reset();
+            *run = {.batches = run->batches};
+        }
+    }
     const bool counted = reach_.follow(bounds, policy.framesOfReach);
     const PixelArea lately = keptPart(reach_.lately(), extent, policy);
-    Plan plan{refit(beneath, bounds, lately, counted, extent, policy),
-              refit(above, bounds, lately, counted, extent, policy)};
+    Plan plan{shrunk(beneath, lately, counted, policy), shrunk(above, lately, counted, policy)};
     if (beneathRun_.paysFor(beneath, policy, window)) {
         plan.beneath = {still, lately};
     }
@@ -102,17 +117,9 @@ KeptLayers::Plan KeptLayers::follow(const RecordedFrame& now, const RecordedFram
     return plan;
 }
 
-KeptLayers::Drawing KeptLayers::refit(const std::unique_ptr<KeptPicture>& kept, const PixelArea& bounds,
-                                      const PixelArea& lately, bool counted, Extent window,
-                                      const DrawingPolicy& policy) {
-    if (!kept) {
-        return {};
-    }
-    if (!damage::within(bounds, kept->area)) {
-        return {kept->batches, keptPart(damage::enclosing(kept->area, bounds), window, policy)};
-    }
-    const auto pixels = [](const PixelArea& area) { return static_cast<double>(area.width) * area.height; };
-    if (counted && pixels(lately) <= policy.mostOfAKeptPictureLately * pixels(kept->area)) {
+KeptLayers::Drawing KeptLayers::shrunk(const std::unique_ptr<KeptPicture>& kept, const PixelArea& lately,
+                                       bool counted, const DrawingPolicy& policy) {
+    if (kept && counted && pixelsOf(lately) <= policy.mostOfAKeptPictureLately * pixelsOf(kept->area)) {
         return {kept->batches, lately};
     }
     return {};

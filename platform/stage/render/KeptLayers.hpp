@@ -43,7 +43,8 @@ public:
     };
 
     /// Follows the frame `now`, which changed `areas` since `before`, and lets go of a picture that no longer
-    /// matches it or that nothing moves under. The pictures that the plan names are the caller's to draw.
+    /// matches it, that nothing moves under or that the areas reach beyond. The pictures that the plan names
+    /// are the caller's to draw.
     Plan follow(const RecordedFrame& now, const RecordedFrame& before, std::span<const PixelArea> areas,
                 const DrawingPolicy& policy);
 
@@ -82,10 +83,10 @@ private:
         std::optional<PixelArea> before_;
         int frames_ = 0;
     };
-    /// Draws `kept` again, as it is, over its part and `bounds` where these reach beyond it, or, once a count
-    /// of frames ends, over only the part that they changed `lately` where that is the policy's share of it.
-    static Drawing refit(const std::unique_ptr<KeptPicture>& kept, const PixelArea& bounds,
-                         const PixelArea& lately, bool counted, Extent window, const DrawingPolicy& policy);
+    /// Draws `kept` again, as it is, once a count of frames ends, over only the part that they changed
+    /// `lately` where that is the policy's share of it.
+    static Drawing shrunk(const std::unique_ptr<KeptPicture>& kept, const PixelArea& lately, bool counted,
+                          const DrawingPolicy& policy);
 
     Run beneathRun_;
     Run aboveRun_;

@@ -443,10 +443,10 @@ TEST_F(Drawing, WhatMovesBeneathAnOpaquePanelAboveIsLeftOutOfTheChangedParts) {
     panel->setScale(4);
     add(make<ColorLayer>(Black.withAlpha(100)));
     frame();
-    // Until the panel and the layer over it are kept.
+    // Until the panel and the layer over it are kept, as far as the sprite goes below.
     const auto keepLayersAbove = [&, frames = framesUntilKept()] {
         for (int i = 1; i <= frames; ++i) {
-            moving->setPosition(Middle + Vec2{static_cast<float>(i % 8), 0});
+            moving->setPosition(Middle + Vec2{i % 2 == 0 ? 0.0f : 90.0f, 0});
             frame();
         }
     };

@@ -301,7 +301,7 @@ TEST_F(Keeping, LayersAboveAreKeptOnlyWhereTheyCoverWhatChangesEnough) {
     EXPECT_EQ(layers.between(frameOf({Ground, Ground, Ground, Top})).size(), 1U);
 }
 
-TEST_F(Keeping, APictureHoldsWhereTheFramesChangedWithAMarginAndGrowsWhereTheyChangeBeyond) {
+TEST_F(Keeping, APictureHoldsWhereTheFramesChangedLatelyAndIsLetGoWhereTheyChangeBeyond) {
     policy.windowsRedrawnBeforeKeeping = 0;
     policy.coversBeforeKeepingAbove = 0.5;
     policy.keptMarginPixels = 4;
@@ -316,23 +316,32 @@ TEST_F(Keeping, APictureHoldsWhereTheFramesChangedWithAMarginAndGrowsWhereTheyCh
     const KeptLayers::Plan inside = next();
     EXPECT_EQ(inside.beneath.batches + inside.above.batches, 0U) << "what changes stays inside";
 
-    // Gone from there to 60, 50, it changes both places: both pictures are drawn again over them, as they
-    // were.
+    // Gone from there to 60, 50, it changes beyond both: they are let go, and kept again once the frames have
+    // drawn 400 pixels again beneath it, over where they changed lately, both places.
+    policy.windowsRedrawnBeforeKeeping = 0.05;
     at = {60, 50};
-    const KeptLayers::Plan moved = next();
-    EXPECT_EQ(moved.beneath.batches, 2U);
-    EXPECT_EQ(moved.above.batches, 1U);
-    EXPECT_EQ(moved.beneath.area, (PixelArea{0, 0, 80, 64}));
-    EXPECT_EQ(moved.above.area, (PixelArea{0, 0, 80, 64}));
-
-    // Once a whole count of frames has changed only there, they are drawn again over that part alone.
+    const KeptLayers::Plan away = next();
+    EXPECT_EQ(away.beneath.batches + away.above.batches, 0U);
+    EXPECT_EQ(layers.beneath, nullptr);
+    EXPECT_EQ(layers.above, nullptr);
     std::vector<PixelArea> drawnOver;
-    for (int frame = 0; frame < 2 * policy.framesOfReach; ++frame) {
+    for (int frame = 0; frame < 4 * policy.framesOfReach; ++frame) {
         if (const KeptLayers::Plan plan = next(); plan.beneath.batches > 0) {
             drawnOver.push_back(plan.beneath.area);
         }
     }
-    EXPECT_THAT(drawnOver, ElementsAre(PixelArea{56, 40, 24, 24}));
+    // Once a whole count of frames has changed only there, it is drawn again over that part alone.
+    EXPECT_THAT(drawnOver, ElementsAre(PixelArea{0, 0, 80, 64}, PixelArea{56, 40, 24, 24}));
+
+    // Gone to 5, 5, it reaches over more of the window than the policy lets a part: the picture kept again
+    // holds all of it.
+    policy.mostOfTheWindowInAPart = 0.5;
+    at = {5, 5};
+    for (int frame = 0; frame < 8 && (!layers.beneath || layers.beneath->area.x > 0); ++frame) {
+        next();
+    }
+    ASSERT_NE(layers.beneath, nullptr);
+    EXPECT_EQ(layers.beneath->area, (PixelArea{0, 0, 100, 80}));
 }
 
 // A panel opaque from 20, 20 to 60, 60 in blocks of 10, in a picture of the part from 10 to 70 by 10 to 90.
