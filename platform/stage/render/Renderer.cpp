@@ -283,7 +283,8 @@ void Renderer::copyPicture(Texture& picture, const PixelArea& holds, std::span<c
 
 // Drawn over its part of the window into a picture of its own, beside the canvas, with the canvas's stencil
 // where the driver can draw so. One of another size is let go first: copied from it, the layers would cost
-// no drawing, but the two pictures together raised the peak as the spin strip spun, by 3 MB at 1920 x 1080.
+// no drawing, but both pictures are held for that frame, and in a run the peak as the spin strip spun came
+// 3 MB higher at 1920 x 1080.
 void Renderer::keep(std::unique_ptr<KeptPicture>& kept, const KeptLayers::Drawing& drawing, std::size_t first,
                     Color background) {
     const PixelArea& area = drawing.area;
