@@ -42,6 +42,11 @@ struct DrawingPolicy {
     /// The part is that where the last whole count of so many changed frames changed, and those since: the
     /// entrance of a popup, and its exit, draw over far more of the window than what moves beneath it then.
     int framesOfReach = 60;
+    /// After so many frames in a row in which nothing changed, the next change starts a part of its own: the
+    /// spin strip rests open until the player swipes, and as its wheel began to spin, the part where the
+    /// strip's opening had changed, all of the window, was kept and let go in the next frames. An animation
+    /// that changes only every other frame never rests so long.
+    int stillFramesBeforeANewReach = 30;
     /// Once a count ends, a kept picture is drawn again over the part where the frames changed lately, where
     /// that is at most this share of its pixels.
     double mostOfAKeptPictureLately = 0.75;

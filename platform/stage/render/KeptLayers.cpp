@@ -48,6 +48,7 @@ void KeptLayers::Run::follow(std::size_t batchesNow, std::int64_t changedPixels)
 }
 
 bool KeptLayers::Reach::follow(const PixelArea& bounds, int frames) {
+    still_ = 0;
     now_ = now_ ? damage::enclosing(*now_, bounds) : bounds;
     if (++frames_ < frames) {
         return false;
@@ -55,6 +56,12 @@ bool KeptLayers::Reach::follow(const PixelArea& bounds, int frames) {
     before_ = std::exchange(now_, std::nullopt);
     frames_ = 0;
     return true;
+}
+
+void KeptLayers::Reach::rest(int most) {
+    if (++still_ >= most) {
+        *this = {};
+    }
 }
 
 PixelArea KeptLayers::Reach::lately() const {
@@ -90,6 +97,7 @@ KeptLayers::Plan KeptLayers::follow(const RecordedFrame& now, const RecordedFram
     beneathRun_.follow(still, changed);
     aboveRun_.follow(stillAbove, changed);
     if (areas.empty()) {
+        reach_.rest(policy.stillFramesBeforeANewReach);
         return {};
     }
     const PixelArea bounds = *enclosingAll(areas);

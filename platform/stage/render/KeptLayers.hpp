@@ -76,12 +76,15 @@ private:
     public:
         /// Returns whether that ends a count.
         bool follow(const PixelArea& bounds, int frames);
+        /// After a frame that changed nothing: once `most` such frames come in a row, it starts again.
+        void rest(int most);
         PixelArea lately() const;
 
     private:
         std::optional<PixelArea> now_;
         std::optional<PixelArea> before_;
         int frames_ = 0;
+        int still_ = 0; ///< Frames in a row that changed nothing.
     };
     /// Draws `kept` again, as it is, once a count of frames ends, over only the part that they changed
     /// `lately` where that is the policy's share of it.

@@ -344,6 +344,32 @@ TEST_F(Keeping, APictureHoldsWhereTheFramesChangedLatelyAndIsLetGoWhereTheyChang
     EXPECT_EQ(layers.beneath->area, (PixelArea{0, 0, 100, 80}));
 }
 
+// As the spin strip's opening draws over all the window, and its wheel then spins where the window has
+// rested: the wheel's part is kept, not the window, unless the rest was too short to end the opening's reach.
+TEST_F(Keeping, AChangeAfterTheWindowRestedIsKeptOverItsOwnPart) {
+    policy.windowsRedrawnBeforeKeeping = 0;
+    policy.keptMarginPixels = 4;
+    policy.framesOfReach = 60;
+    policy.stillFramesBeforeANewReach = 3;
+    struct Case {
+        int stillFrames;
+        PixelArea kept;
+    };
+    for (const Case rest : {Case{3, {72, 56, 24, 24}}, Case{2, {0, 0, 100, 80}}}) {
+        layers.forget();
+        // The square jumps between two corners: each frame changes most of the window.
+        for (int frame = 0; frame < 6; ++frame) {
+            at = frame % 2 == 0 ? Vec2{5, 5} : Vec2{80, 60};
+            next();
+        }
+        for (int frame = 0; frame < rest.stillFrames; ++frame) {
+            layers.follow(last(), last(), {}, policy);
+        }
+        ASSERT_GT(framesUntilKept(8), 0);
+        EXPECT_EQ(layers.beneath->area, rest.kept) << "after " << rest.stillFrames << " still frames";
+    }
+}
+
 // A panel opaque from 20, 20 to 60, 60 in blocks of 10, in a picture of the part from 10 to 70 by 10 to 90.
 TEST(FrameDamage, OnlyBlocksWhollyInsideAPictureOfAPartOfTheWindowCanBeOpaque) {
     damage::OpaqueBlocks above(Window.extent, 10, PixelArea{10, 10, 60, 70});
