@@ -20,6 +20,11 @@ struct DrawingPolicy {
     /// this beyond theirs: each area costs the sending of every batch that reaches into it, and its own
     /// present. Otherwise only their pixels are drawn, in areas that do not overlap.
     std::int64_t pixelsWorthAnArea = 4096;
+    /// Where the batches of two frames differ, those that draw alike are matched in order, past at most so
+    /// many that one frame added or took away: each that is not matched counts wherever it draws. As the spin
+    /// strip's wheel starts, its labels fade out and take away 28 batches: counted so, the batches between
+    /// them and the wheel's had all of the window drawn again.
+    std::size_t batchesLookedPast = 64;
 
     /// Frames in a row that must begin, or end, with the same layers before these are kept as a picture.
     int alikeFramesBeforeKeeping = 3;

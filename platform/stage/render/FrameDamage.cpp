@@ -302,12 +302,47 @@ FrameDamage changed(const RecordedFrame& now, const RecordedFrame& before, const
     for (std::size_t i = 1; i <= suffix; ++i) {
         compare(now.batches[now.batches.size() - i], before.batches[before.batches.size() - i]);
     }
-    for (const RecordedFrame* frame : {&now, &before}) {
-        for (std::size_t i = prefix; i + suffix < frame->batches.size(); ++i) {
-            const FrameBatch& batch = frame->batches[i];
-            add(batch.count > 0 ? boundsOf(*frame, batch, policy) : batch.scissor);
+    // Between them, those that draw alike are matched in order, past what one frame added or took away: those
+    // count only where their quadrilaterals changed, the others wherever they draw.
+    const auto wherever = [&](const RecordedFrame& frame, std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            const FrameBatch& batch = frame.batches[i];
+            add(batch.count > 0 ? boundsOf(frame, batch, policy) : batch.scissor);
+        }
+    };
+    const std::size_t nowEnd = now.batches.size() - suffix;
+    const std::size_t beforeEnd = before.batches.size() - suffix;
+    std::size_t i = prefix;
+    std::size_t j = prefix;
+    while (i < nowEnd && j < beforeEnd) {
+        if (now.batches[i].alike(before.batches[j])) {
+            compare(now.batches[i++], before.batches[j++]);
+            continue;
+        }
+        std::size_t takenAway = 0;
+        std::size_t added = 0;
+        for (std::size_t past = 1; past <= policy.batchesLookedPast && takenAway + added == 0; ++past) {
+            if (j + past < beforeEnd && now.batches[i].alike(before.batches[j + past])) {
+                takenAway = past;
+            } else if (i + past < nowEnd && now.batches[i + past].alike(before.batches[j])) {
+                added = past;
+            }
+        }
+        if (takenAway + added == 0) {
+            wherever(now, i, i + 1);
+            wherever(before, j, j + 1);
+            ++i;
+            ++j;
+        } else if (takenAway > 0) {
+            wherever(before, j, j + takenAway);
+            j += takenAway;
+        } else {
+            wherever(now, i, i + added);
+            i += added;
         }
     }
+    wherever(now, i, nowEnd);
+    wherever(before, j, beforeEnd);
     return {.areas = joined(std::move(areas), policy)};
 }
 

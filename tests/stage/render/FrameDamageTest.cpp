@@ -217,6 +217,30 @@ TEST(FrameDamage, StillLayersAreCountedFromEachEndAndNeverSplitAShapeClip) {
     EXPECT_EQ(damage::stillBeneath(frameOf({hiddenMoved, moved}), frameOf({hidden, moving}), Exact), 1U);
 }
 
+// Between a wheel whose cells come and go and a prize that appears, labels fade out over a still panel as
+// large as the window: only where the wheel, the labels and the prize draw has changed.
+TEST(FrameDamage, BatchesThatAFrameAddsOrTakesAwayChangeOnlyWhereTheyDraw) {
+    const Layer ground{{{{0, 0}, {100, 80}}}};
+    const Layer panel{{{{0, 0}, {100, 80}}}, 1};
+    const Layer labels{{{{60, 60}, {6, 6}}, {{70, 60}, {6, 6}}}};
+    const Layer wheel{{{{10, 10}, {5, 5}}, {{16, 10}, {5, 5}}, {{22, 10}, {5, 5}}}};
+    const Layer turned{{{{10, 12}, {5, 5}}, {{16, 12}, {5, 5}}, {{22, 12}, {5, 5}}, {{28, 12}, {5, 5}}}};
+    const RecordedFrame before = frameOf({ground, wheel, labels, panel, ground});
+    const RecordedFrame now = frameOf({ground, turned, panel, Layer{{{{40, 40}, {8, 8}}}}, ground});
+    const std::vector<PixelArea> areas = damage::changed(now, before, Exact).areas;
+    const auto changedAt = [&](int x, int y) {
+        return std::ranges::any_of(areas, [&](const PixelArea& area) {
+            return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+        });
+    };
+    EXPECT_TRUE(changedAt(11, 11)) << "the wheel";
+    EXPECT_TRUE(changedAt(30, 14)) << "its new cell";
+    EXPECT_TRUE(changedAt(72, 62)) << "the labels";
+    EXPECT_TRUE(changedAt(44, 44)) << "the prize";
+    EXPECT_FALSE(changedAt(80, 20)) << "the panel alone";
+    EXPECT_LT(damage::pixelsIn(areas), 400) << "of 8000";
+}
+
 TEST(FrameDamage, TheCoverOfLayersAboveCountsEachLayerOverEachArea) {
     const RecordedFrame frame = frameOf({Layer{{{{0, 0}, {10, 10}}}}, Layer{{{{0, 0}, {5, 10}}}}});
     const std::array areas{PixelArea{0, 0, 10, 10}, PixelArea{50, 50, 10, 10}};
