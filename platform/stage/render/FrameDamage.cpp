@@ -191,11 +191,11 @@ std::optional<PixelArea> boundsOf(const RecordedFrame& frame, const FrameBatch& 
     return boundsOf(frame, batch, batch.first, batch.count, policy);
 }
 
-OpaqueBlocks::OpaqueBlocks(Extent extent, int side, const std::optional<PixelArea>& within)
+OpaqueBlocks::OpaqueBlocks(Extent extent, int side, const std::optional<PixelArea>& part)
     : side_(std::max(side, 1)), columns_((extent.width + side_ - 1) / side_) {
     const int rows = (extent.height + side_ - 1) / side_;
     blocks_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows), true);
-    if (!within) {
+    if (!part) {
         return;
     }
     for (int row = 0; row < rows; ++row) {
@@ -203,7 +203,7 @@ OpaqueBlocks::OpaqueBlocks(Extent extent, int side, const std::optional<PixelAre
             const PixelArea block{column * side_, row * side_, std::min(side_, extent.width - column * side_),
                                   std::min(side_, extent.height - row * side_)};
             blocks_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
-                    static_cast<std::size_t>(column)] = intersection(block, *within) == block;
+                    static_cast<std::size_t>(column)] = within(block, *part);
         }
     }
 }

@@ -37,9 +37,9 @@ std::optional<PixelArea> boundsOf(const RecordedFrame& frame, const FrameBatch& 
 class OpaqueBlocks {
 public:
     OpaqueBlocks() = default;
-    /// All of them opaque, until the picture's rows are seen; where the picture holds only the part `within`
-    /// of the window, those not wholly inside are not.
-    OpaqueBlocks(Extent extent, int side, const std::optional<PixelArea>& within = std::nullopt);
+    /// All of them opaque, until the picture's rows are seen; where the picture holds only a `part` of the
+    /// window, those not wholly inside it are not.
+    OpaqueBlocks(Extent extent, int side, const std::optional<PixelArea>& part = std::nullopt);
 
     /// Row `y` of the picture from column `x`, premultiplied: a block is opaque where all its pixels are.
     void see(int y, std::span<const Color> row, int x = 0);
