@@ -82,6 +82,7 @@ void Renderer::addQuad(const DrawState& state, const Rect& area, const std::arra
     Texture& texture = paint.texture != nullptr ? *paint.texture : *white_;
     // An entrance that begins clear has what it draws so fitted before it is shown.
     if (state.tint.a == 0 && stampStep_ == 0 && !(fitting_ != nullptr && fitsClear_)) {
+        texture.keepResident(); // It may show in a moment, as it fades in.
         return;
     }
     // Fitted to all that the frame draws of it before its upload, a picture is decoded once.

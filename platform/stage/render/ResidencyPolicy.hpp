@@ -34,6 +34,10 @@ struct ResidencyPolicy {
     /// Nearer the whole, a decoding would save too little to pay for itself.
     float mostOfASheetDrawnSmaller = 0.5f;
 
+    /// A picture file that no frame has drawn for this long is given back, and decoded again as it is next
+    /// drawn: as the strip's and the popups' sheets once they have gone.
+    double unloadUndrawnSeconds = 1;
+
     /// Pictures decoded again at once, sharper than they are drawn meanwhile: each holds its levels as they
     /// will be uploaded, beside what is drawn, so one at a time keeps the heap's peak low.
     int mostSharpenedAtOnce = 1;

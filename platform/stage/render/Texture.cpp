@@ -175,6 +175,22 @@ void Texture::makeHandle() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+bool Texture::unloadIfUndrawnFor(int frames) {
+    if (!handle_ || frames_ - drawnAt_ <= frames || resident_ || sharper_ || ahead_.valid() || held_) {
+        return false;
+    }
+    log(LogLevel::Debug, StageTag,
+        format("A picture of %dx%d is given back, no longer drawn", extent_.width, extent_.height));
+    // As it was planned, with every part that was drawn, it is decoded once when it is drawn again.
+    handle_ = {};
+    stale_ = false;
+    mustWait_ = false;
+    unheldParts_.clear();
+    lately_.clear();
+    latelyFrom_ = frames_;
+    return true;
+}
+
 // The drawing of the frame has planned the texture afresh, as it would after `unload`: the held pixels serve
 // where that plan is the one that they were uploaded for.
 void Texture::takeUpHeld() {

@@ -108,6 +108,13 @@ public:
     /// Gives back what `unloadButHold` kept, unless the frame took it up.
     void releaseHeld() { held_.reset(); }
 
+    /// Gives back the memory of the pixels where they are uploaded, no frame has drawn it or waited for it
+    /// for more than `frames`, and nothing of it is being decoded; unlike `unload`, it keeps what was drawn,
+    /// and is decoded again so as it is next drawn. Returns whether it gave them back.
+    bool unloadIfUndrawnFor(int frames);
+    /// Counts as drawn by this frame, for `unloadIfUndrawnFor`.
+    void keepResident() { drawnAt_ = frames_; }
+
     /// Takes the pixels for its next upload from `image`, which a worker decodes meanwhile; the source still
     /// gives them where that fails.
     void decodeAhead(std::future<std::optional<Image>> image) { ahead_ = std::move(image); }
@@ -280,6 +287,7 @@ private:
     bool grew_ = false; ///< Held whole since it was drawn larger than the screen's size of it.
     int grewAt_ = 0;    ///< The last frame that drew it so.
     int patience_ = 0;  ///< Frames after which it is shrunk again, longer each time that it grows again.
+    int drawnAt_ = 0;   ///< The last frame that drew it, or that waited for it to be decoded.
     static inline int frames_ = 0;
     bool keepsDrawnParts_ = false;
     bool packsParts_ = false; ///< Until it was planned again too often since it was unloaded.

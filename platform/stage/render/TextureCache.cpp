@@ -118,8 +118,11 @@ void TextureCache::releaseHeld() {
 }
 
 void TextureCache::planFromLately() {
+    const int undrawn = policy_.frames(policy_.unloadUndrawnSeconds);
     for (const auto& [path, texture] : byPath_) {
-        texture->planFromLately();
+        if (!texture->unloadIfUndrawnFor(undrawn)) {
+            texture->planFromLately();
+        }
     }
 }
 

@@ -49,7 +49,8 @@ public:
     const Key& key() const { return key_; }
 
     /// Has each picture file that was drawn only smaller of late decoded again so, as
-    /// `Texture::planFromLately` says: after each frame.
+    /// `Texture::planFromLately` says, and unloads each that no frame has drawn for the policy's while:
+    /// after each frame.
     void planFromLately();
 
     /// Whether a picture file is drawn from an older upload while a sharper copy is decoded.

@@ -153,6 +153,7 @@ std::optional<bool> Texture::takeSharper() {
 // at once, so that the levels of only a few are held; what is uploaded and lacks none of its parts is drawn
 // as it is, as it would be for any frame, while a sharper copy is decoded.
 bool Texture::decodeBeforeShown() {
+    keepResident();
     takeUpHeld();
     TextureCache* cache = TextureCache::currentIfAny();
     // A part that a frame draws now needs it first: the frame decodes it itself, as it always did.
@@ -413,6 +414,7 @@ struct Abandoned {};
 void Texture::loadAll(std::span<Texture* const> textures) {
     std::vector<Texture*> byRows;
     for (Texture* texture : textures) {
+        texture->keepResident();
         // Drawn before a worker decoded it, as past the wait's bound: the frame decodes it as it would have,
         // rather than wait for a worker that may not have begun.
         if (texture->decodesFirstElsewhere() && !isReady(texture->sharper_->levels)) {

@@ -191,6 +191,53 @@ TEST_F(PictureFiles, AChangeOfSceneKeepsWhatBothScenesDrawAlikeAndUnloadsTheRest
     EXPECT_EQ(Texture::uploadsSoFar(), uploads + 1);
 }
 
+// A picture that no frame draws for the policy's while is given back, and one that is only drawn clear is
+// kept, as it may fade in at any frame. What draws it again shows it as before.
+TEST_F(PictureFiles, APictureThatNoFrameDrawsForAWhileIsUnloadedAndShownAgainWhenDrawn) {
+    ResidencyPolicy policy;
+    policy.unloadUndrawnSeconds = 0.25;
+    TextureCache::current().setPolicy(policy);
+    const int undrawn = policy.frames(policy.unloadUndrawnSeconds);
+    struct Case {
+        const char* what;
+        std::function<void(Node& holder, Sprite& sprite)> leave;
+        bool unloaded;
+    };
+    const Case cases[] = {
+        {"hidden", [](Node&, Sprite& sprite) { sprite.setVisible(false); }, true},
+        {"taken away", [](Node& holder, Sprite&) { holder.removeFromParent(); }, true},
+        {"drawn clear", [](Node&, Sprite& sprite) { sprite.setOpacity(0); }, false},
+    };
+    for (const Case& test : cases) {
+        SceneManager::current().show(make<Scene>());
+        step();
+        writePng("art/picture.png");
+        const Ref<Node> holder = add(make<Node>());
+        holder->setPosition({240, 160});
+        Sprite* sprite = Sprite::ofFile("art/picture.png");
+        holder->addChild(sprite);
+        const Texture& texture = sprite->frame()->texture();
+        EXPECT_THAT(colorAt({250, 170}), isNear(color::Green)) << test.what;
+        test.leave(*holder, *sprite);
+        for (int frame = 0; frame < undrawn; ++frame) {
+            engine().draw();
+        }
+        EXPECT_TRUE(texture.isLoaded()) << test.what;
+        engine().draw();
+        engine().draw();
+        EXPECT_EQ(texture.isLoaded(), !test.unloaded) << test.what;
+
+        if (holder->parent() == nullptr) {
+            add(holder.get());
+        }
+        sprite->setVisible(true);
+        sprite->setOpacity(Opaque);
+        EXPECT_THAT(colorAt({250, 170}), isNear(color::Green)) << test.what;
+        EXPECT_THAT(colorAt({230, 150}), isNear(color::Red)) << test.what;
+        EXPECT_TRUE(texture.isLoaded()) << test.what;
+    }
+}
+
 TEST_F(PictureFiles, AJpegIsShownLikeAPng) {
     writePng("photo.png");
     SDL_Surface* surface = IMG_Load((assets.path() / "photo.png").c_str());
