@@ -79,6 +79,14 @@ SheetParts::Change SheetParts::take(const Rect& region, float shrink) {
     return Change::Frame;
 }
 
+float SheetParts::leastShrink() const {
+    float least = Most;
+    for (const Part& part : parts_) {
+        least = std::min(least, part.least);
+    }
+    return least;
+}
+
 SheetParts SheetParts::drawnAs(const SheetParts& lately) const {
     SheetParts drawn;
     for (const Part& part : parts_) {

@@ -38,6 +38,9 @@ public:
     /// out.
     SheetParts drawnAs(const SheetParts& lately) const;
 
+    /// How much smaller than the sheet's whole pixels the part drawn largest is drawn.
+    float leastShrink() const;
+
     bool empty() const { return parts_.empty(); }
     void clear() { parts_.clear(); }
 

@@ -57,18 +57,28 @@ void Texture::planFromLately() {
     const SheetParts lately = std::exchange(lately_, {});
     latelyFrom_ = frames_;
     // Only an upload that is drawn as it is, and that nothing else is being done to.
-    if (lately.empty() || !handle_ || stale_ || !packed_ || resident_ || sharper_ || ahead_.valid() ||
-        held_ || mustWait_ || !elsewhere_ || TextureCache::currentIfAny() == nullptr) {
+    if (lately.empty() || !handle_ || stale_ || resident_ || sharper_ || ahead_.valid() || held_ ||
+        mustWait_ || !elsewhere_ || TextureCache::currentIfAny() == nullptr) {
         return;
     }
     const Extent planned = shrinksForScreen_ ? forScreen(extent_).texels : extent_;
-    SheetParts drawn = parts_.drawnAs(lately);
-    if (planned != uploaded_ || !layPartsOf(drawn, planned, wantsMipmaps_ && canHaveMipmaps(planned))) {
+    const float screenShrink = static_cast<float>(extent_.width) / static_cast<float>(planned.width);
+    // A sheet held whole since it kept showing new frames is held for its parts again only where each is
+    // drawn at most half as large as the screen shows it, as the closed strip's are: a screen that draws
+    // them at its size, as the table its cards, would show new ones again.
+    constexpr float FarSmaller = 2;
+    const bool whole = !packed_;
+    if (whole && (!keepsDrawnParts_ || lately.leastShrink() < FarSmaller * screenShrink)) {
         return;
     }
+    SheetParts drawn = whole ? lately : parts_.drawnAs(lately);
+    const bool packedBefore = std::exchange(packsParts_, true);
     const auto texelsOf = [](Extent extent) { return std::int64_t{extent.width} * extent.height; };
-    if (static_cast<double>(texelsOf(drawn.extent())) >
-        policy.mostOfASheetDrawnSmaller * static_cast<double>(texelsOf(parts_.extent()))) {
+    if (planned != uploaded_ || !layPartsOf(drawn, planned, wantsMipmaps_ && canHaveMipmaps(planned)) ||
+        static_cast<double>(texelsOf(drawn.extent())) >
+            policy.mostOfASheetDrawnSmaller *
+                static_cast<double>(texelsOf(whole ? uploaded_ : parts_.extent()))) {
+        packsParts_ = packedBefore;
         return;
     }
     log(LogLevel::Debug, StageTag,
@@ -77,6 +87,7 @@ void Texture::planFromLately() {
     // Drawn as uploaded, as a sharper copy would be, until the worker's copy takes its place.
     resident_ = takeUpload();
     parts_ = std::move(drawn);
+    replans_ = 0;
     latelyFrames_ = static_cast<int>(latelyFrames_ * policy.holdGrownGrowth);
 }
 
@@ -129,15 +140,15 @@ bool Texture::fitDrawing(float shrink) {
 }
 
 void Texture::fitPart(const Rect& region, float shrink, bool drawn) {
-    // Whole, it holds every part already.
-    if (!packsParts_) {
-        return;
-    }
     // A part that changes size starts the while again.
-    if (lately_.take(region, shrink) == SheetParts::Change::Size) {
+    if (keepsDrawnParts_ && lately_.take(region, shrink) == SheetParts::Change::Size) {
         lately_.clear();
         lately_.take(region, shrink);
         latelyFrom_ = frames_;
+    }
+    // Whole, it holds every part already.
+    if (!packsParts_) {
+        return;
     }
     const SheetParts::Change change = parts_.take(region, shrink);
     // What is uploaded draws a part at another size, if less sharply, and one that it lacks from the rest of

@@ -847,6 +847,62 @@ TEST_F(PictureFiles, ASheetDrawnOnlySmallerForAWhileIsDecodedAgainAsItIsDrawn) {
     EXPECT_EQ(differingHalves(), 0) << "open again";
 }
 
+// The strip's sheets are held whole once it has drawn most of them; closed, it draws a few of their frames
+// far smaller in the rim of its button. Such a sheet is held for those parts alone after a while, and looks
+// as the whole sheet did throughout, and as it grows again.
+TEST_F(PictureFiles, AWholeSheetDrawnOnlyFarSmallerForAWhileHoldsOnlyThosePartsAgain) {
+    ResidencyPolicy policy;
+    policy.holdPartsDrawnLargerSeconds = 0.25;
+    TextureCache::current().setPolicy(policy);
+    const int hold = policy.frames(policy.holdPartsDrawnLargerSeconds);
+    // Four quarters of the sheet, which together take too much of it to be held apart.
+    const auto pixelsOf = [](int i) {
+        return Rect{{static_cast<float>(i % 2 * 256 + 8), static_cast<float>(i / 2 * 256 + 8)}, {240, 240}};
+    };
+    std::string frames;
+    for (int i = 0; i < 4; ++i) {
+        const Rect pixels = pixelsOf(i);
+        frames += format("<key>%d</key><string>%g %g 240 240</string>", i, pixels.origin.x, pixels.origin.y);
+    }
+    const auto [whole, sheet] = writePatternedSheet({512, 512}, frames);
+    std::vector<Twins> twins;
+    for (int i = 0; i < 4; ++i) {
+        twins.push_back(
+            addTwins(std::to_string(i), whole, pixelsOf(i),
+                     {static_cast<float>(i % 2 * 110 + 60), static_cast<float>(i / 2 * 160 + 80)}));
+        for (Sprite* sprite : {twins.back().part, twins.back().whole}) {
+            sprite->setScale(0.8f);
+        }
+    }
+    awaitSharper(sheet);
+    EXPECT_EQ(differingHalves(0, 320), 0) << "open";
+    ASSERT_FALSE(sheet.isPacked());
+
+    for (int i = 1; i < 4; ++i) {
+        twins[i].part->setVisible(false);
+        twins[i].whole->setVisible(false);
+    }
+    const auto scaleTo = [&](float scale) {
+        for (Sprite* sprite : {twins[0].part, twins[0].whole}) {
+            sprite->setScale(scale);
+        }
+    };
+    scaleTo(0.2f);
+    awaitSharper(sheet);
+    EXPECT_EQ(differingHalves(0, 320), 0) << "closed";
+    for (int frame = 0; frame < 3 * hold && !sheet.isSharpening(); ++frame) {
+        engine().draw();
+    }
+    EXPECT_TRUE(sheet.isSharpening());
+    EXPECT_EQ(differingHalves(0, 320), 0) << "as the worker decodes it";
+    awaitSharper(sheet);
+    EXPECT_TRUE(sheet.isPacked());
+    EXPECT_EQ(differingHalves(0, 320), 0) << "at rest";
+    scaleTo(0.8f);
+    awaitSharper(sheet);
+    EXPECT_EQ(differingHalves(0, 320), 0) << "open again";
+}
+
 TEST_F(PictureFiles, ArtIsDecodedOnceWhateverTheSizeAtWhichItIsFirstDrawn) {
     const Image art({96, 96}, Color{200, 120, 40, 255});
     Screen::current().setContentScale(2);
