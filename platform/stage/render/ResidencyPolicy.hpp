@@ -33,9 +33,14 @@ struct ResidencyPolicy {
     double holdPartsDrawnLargerSeconds = 1;
     /// Nearer the whole, a decoding would save too little to pay for itself.
     float mostOfASheetDrawnSmaller = 0.5f;
+    /// A sheet held whole, as the strip's once it has drawn most of their frames, is so decoded again only
+    /// where each part is drawn at least this many times smaller along a side than the screen shows it, as
+    /// in the rim of the strip's button: a screen that draws its parts at its size, as the table its cards,
+    /// would show new ones again.
+    float wholeSheetDrawnSmaller = 2;
 
     /// A picture file that no frame has drawn for this long is given back, and decoded again as it is next
-    /// drawn: as the strip's and the popups' sheets once they have gone.
+    /// drawn: as the first popup's sheet once it has closed.
     double unloadUndrawnSeconds = 1;
 
     /// Pictures decoded again at once, sharper than they are drawn meanwhile: each holds its levels as they

@@ -157,8 +157,8 @@ public:
     /// Where a sheet uploaded with parts that were drawn larger, or moving, has been drawn only smaller for
     /// the policy's while since they last changed size, and would take at most the policy's share of the
     /// texels as they are drawn, it is decoded again so on a worker, while the frames draw what is uploaded.
-    /// A sheet held whole is so held for its parts again only where each is drawn at most half as large as
-    /// the screen shows it. The while grows each time.
+    /// A sheet held whole is so held for its parts again only where each is drawn as much smaller than the
+    /// screen shows it as the policy's `wholeSheetDrawnSmaller`. The while grows each time.
     void planFromLately();
     /// Where its held pixels are those that its next `load` would make, they become its own; otherwise they
     /// are given back, before any picture of the frame is decoded.

@@ -64,12 +64,10 @@ void Texture::planFromLately() {
     const Extent planned = shrinksForScreen_ ? forScreen(extent_).texels : extent_;
     const float screenShrink = static_cast<float>(extent_.width) / static_cast<float>(planned.width);
     // A sheet held whole, since it kept showing new frames or they took most of it, is held for its parts
-    // again only where each is drawn at most half as large as the screen shows it, as the closed strip's
-    // are: a screen that draws them at its size, as the table its cards, would show new ones again. Laid
-    // out anew, it counts new frames afresh.
-    constexpr float FarSmaller = 2;
+    // again only where they are all drawn far smaller than the screen shows them. Laid out anew, it counts
+    // new frames afresh.
     const bool whole = !packed_;
-    if (whole && (!keepsDrawnParts_ || lately.leastShrink() < FarSmaller * screenShrink)) {
+    if (whole && (!keepsDrawnParts_ || lately.leastShrink() < policy.wholeSheetDrawnSmaller * screenShrink)) {
         return;
     }
     SheetParts drawn = whole ? lately : parts_.drawnAs(lately);
