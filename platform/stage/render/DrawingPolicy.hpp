@@ -65,6 +65,15 @@ struct DrawingPolicy {
     /// it is needed.
     int framesBeforeStraight = 3;
 
+    /// Where quadrilaterals are drawn so large that the driver samples only the largest level of their
+    /// picture, the driver is told that there is no other: it draws the same pixels, and at the menu at 1920
+    /// × 1080, where the logo's picture has mipmaps for a glint or two, the game took a fifth less of the
+    /// machine. Tests turn it off to compare.
+    bool largestLevelAloneWherePossible = true;
+    /// Quadrilaterals so drawn among others of their batch are drawn apart only where they cover at least
+    /// this many pixels: each draw costs the driver its own setting up.
+    std::int64_t pixelsWorthADraw = 4096;
+
     /// A picture larger than the window is held as far as the window shows it, in steps of this much of its
     /// width and height, so that a small move needs no other upload.
     float heldPictureStep = 1.0f / 32;

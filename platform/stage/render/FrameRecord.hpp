@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace stage {
@@ -52,6 +53,10 @@ struct FrameBatch {
     bool clearsStencil = false; ///< Within the scissor, before drawing.
     std::size_t first = 0;      ///< Vertices, four to a quadrilateral.
     std::size_t count = 0;
+    /// Every quadrilateral is drawn so large that the driver samples only the largest level of its picture:
+    /// it is then told that there is no other, and a software rasteriser no longer chooses a level for each
+    /// block of pixels. It draws the same pixels. Set as the frame is settled.
+    bool largestLevelOnly = false;
 
     /// As many as 16-bit indices can reach.
     static constexpr std::size_t MostVertices = 65536;
@@ -86,5 +91,17 @@ struct RecordedFrame {
 
     PixelArea whole() const { return {0, 0, viewport.extent.width, viewport.extent.height}; }
 };
+
+/// The most texels of a picture of `texels` that one pixel spans, in any direction on the screen, over the
+/// quadrilateral at `corners`, whose points are fractions of the picture; `pixelsPerUnit` along each axis of
+/// the world. Over both triangles that it is drawn as, corners 0 1 2 and 0 2 3; one of no area spans none.
+float mostTexelsPerPixel(std::span<const FrameVertex> corners, Extent texels, Vec2 pixelsPerUnit);
+
+/// The pixels that the quadrilateral at `corners` covers, as `mostTexelsPerPixel` takes them.
+float pixelsCovered(std::span<const FrameVertex> corners, Vec2 pixelsPerUnit);
+
+/// The programs sample with a bias of -0.4 and take the nearest level: the largest, while a pixel spans
+/// fewer than 2^0.9 texels, here with room for how the driver rounds.
+constexpr float MostTexelsPerPixelAtTheLargestLevel = 1.8f;
 
 } // namespace stage

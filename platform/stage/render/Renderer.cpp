@@ -166,6 +166,7 @@ void Renderer::execute(const RecordedFrame& frame, std::span<const FrameBatch> b
             glUniformMatrix4fv(glGetUniformLocation(program, "u_projection"), 1, GL_FALSE, projection.data());
             Material::apply(program, batch.uniforms);
             glBindTexture(GL_TEXTURE_2D, batch.texture->name());
+            batch.texture->sampleLevels(!batch.largestLevelOnly);
 
             // Backgrounds are opaque and large, and a software rasteriser pays for every blended pixel.
             setEnabled(GL_BLEND, batch.translucent);

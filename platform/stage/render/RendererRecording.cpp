@@ -179,18 +179,19 @@ void Renderer::settleTextures() {
     std::erase_if(frame_->batches, [](const FrameBatch& batch) {
         return batch.texture != nullptr && !batch.texture->isDrawable();
     });
+    std::vector<FrameBatch> batches;
+    batches.reserve(frame_->batches.size());
     for (FrameBatch& batch : frame_->batches) {
         Texture* texture = batch.texture;
         if (texture == nullptr) {
+            batches.push_back(std::move(batch));
             continue;
         }
         batch.textureVersion = texture->version();
         batch.translucent |= !texture->isOpaque();
-        if (!texture->isPacked()) {
-            continue;
-        }
         const std::span vertices(frame_->vertices.data() + batch.first, batch.count);
-        for (std::size_t quad = 0; quad < vertices.size(); quad += RecordedFrame::Corners) {
+        for (std::size_t quad = 0; texture->isPacked() && quad < vertices.size();
+             quad += RecordedFrame::Corners) {
             const auto corners = vertices.subspan(quad, RecordedFrame::Corners);
             Vec2 low = corners[0].point;
             Vec2 high = low;
@@ -203,10 +204,56 @@ void Renderer::settleTextures() {
                 corner.point = move.apply(corner.point);
             }
         }
+        splitByLevels(std::move(batch), batches);
     }
+    frame_->batches = std::move(batches);
     // Once the frame is mapped onto what is uploaded, which it is drawn from until a copy takes its place.
     if (TextureCache* cache = TextureCache::currentIfAny()) {
         cache->planFromLately();
+    }
+}
+
+// Where the picture has mipmaps, runs of quadrilaterals that the driver samples at the largest level alone
+// are batches of their own, where they cover enough pixels to pay for a draw of their own: as the menu's
+// logo, all drawn at its size but for a glint or two.
+void Renderer::splitByLevels(FrameBatch batch, std::vector<FrameBatch>& into) const {
+    const Texture& texture = *batch.texture;
+    if (!policy_.largestLevelAloneWherePossible || !texture.drawnWithMipmaps()) {
+        into.push_back(std::move(batch));
+        return;
+    }
+    const Vec2 pixels{static_cast<float>(viewport_.extent.width) / view_.size.width,
+                      static_cast<float>(viewport_.extent.height) / view_.size.height};
+    const std::span vertices(frame_->vertices.data() + batch.first, batch.count);
+    struct Run {
+        std::size_t from = 0; ///< Vertices, from the batch's first.
+        bool largest = false;
+        double pixels = 0;
+    };
+    std::vector<Run> runs;
+    for (std::size_t quad = 0; quad < vertices.size(); quad += RecordedFrame::Corners) {
+        const auto corners = vertices.subspan(quad, RecordedFrame::Corners);
+        const bool largest =
+            mostTexelsPerPixel(corners, texture.drawnTexels(), pixels) < MostTexelsPerPixelAtTheLargestLevel;
+        if (runs.empty() || runs.back().largest != largest) {
+            runs.push_back({.from = quad, .largest = largest});
+        }
+        runs.back().pixels += pixelsCovered(corners, pixels);
+    }
+    std::vector<Run> paying;
+    for (Run run : runs) {
+        run.largest &= runs.size() == 1 || run.pixels >= static_cast<double>(policy_.pixelsWorthADraw);
+        if (paying.empty() || paying.back().largest != run.largest) {
+            paying.push_back(run);
+        }
+    }
+    for (std::size_t i = 0; i < paying.size(); ++i) {
+        FrameBatch run = batch;
+        run.first = batch.first + paying[i].from;
+        run.count = (i + 1 < paying.size() ? paying[i + 1].from : batch.count) - paying[i].from;
+        run.largestLevelOnly = paying[i].largest;
+        run.clearsStencil = batch.clearsStencil && i == 0; // Once, before the first.
+        into.push_back(std::move(run));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 
 #include <bit>
+#include <utility>
 
 namespace stage {
 
@@ -74,6 +75,10 @@ void uploadMipmaps(Image image) {
     }
 }
 
+void sampleMipmaps(bool mipmaps) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
 } // namespace
 
 Texture::Texture(Extent extent, Source source, Filter filter)
@@ -139,7 +144,7 @@ bool Texture::load() {
     // One level at a time: a mix of two is softer, and twice the work for a software rasteriser.
     uploaded_ = image->extent();
     const bool mipmapped = wantsMipmaps_ && canHaveMipmaps(image->extent());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    setMipmapped(mipmapped);
     packed_ = layParts(uploaded_, mipmapped);
     if (packed_) {
         uploadParts(std::move(*image));
@@ -212,6 +217,7 @@ void Texture::takeUpHeld() {
         shrunk_ = held.shrunk;
         packed_ = packed;
         opaque_ = held.opaque;
+        sampling_ = held.sampling;
     }
 }
 
@@ -225,6 +231,19 @@ void Texture::uploadParts(Image sheet) const {
             sheetLevel = halveInPlace(sheet.pixels(), sheetLevel);
         }
         parts_.copy(sheet.pixels(), sheetLevel, level, put);
+    }
+}
+
+void Texture::setMipmapped(bool mipmapped) {
+    sampling_ = {.mipmapped = mipmapped, .levels = mipmapped};
+    sampleMipmaps(mipmapped);
+}
+
+void Texture::sampleLevels(bool levels) const {
+    Sampling& sampling = *drawn().sampling;
+    const bool sampled = levels && sampling.mipmapped;
+    if (std::exchange(sampling.levels, sampled) != sampled) {
+        sampleMipmaps(sampled);
     }
 }
 

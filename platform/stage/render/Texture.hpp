@@ -139,6 +139,13 @@ public:
     /// The extent of the largest level: as uploaded, or, before the upload, as it would be uploaded now.
     Extent texels() const;
 
+    /// Of what is drawn: the extent of its largest level, and whether it has levels below it.
+    Extent drawnTexels() const { return drawn().texels; }
+    bool drawnWithMipmaps() const { return drawn().sampling->mipmapped; }
+    /// Has the bound texture, as drawn, sampled with its mipmaps, where it has them, or from its largest
+    /// level alone.
+    void sampleLevels(bool levels) const;
+
     /// Fits the texture to a part that is drawn at `shrink` of its `texels` to a pixel, along the side where
     /// it is shrunk most: with mipmaps where it is drawn smaller, at full size where a shrunk picture is
     /// drawn larger, and at the screen's size again once it has not been drawn so for a while. It is only
@@ -240,19 +247,27 @@ private:
     bool layParts(Extent texels, bool mipmapped) { return layPartsOf(parts_, texels, mipmapped); }
     bool layPartsOf(SheetParts& parts, Extent texels, bool mipmapped) const;
 
+    /// How the driver samples an upload.
+    struct Sampling {
+        bool mipmapped = false; ///< It has levels below the largest.
+        bool levels = false;    ///< And samples them.
+    };
+
     struct Drawn {
         unsigned name;
         const SheetParts* parts;
         bool packed;
         bool opaque;
         int version;
+        Extent texels;
+        Sampling* sampling;
     };
     Drawn drawn() const {
         if (!handle_ && resident_) {
-            return {resident_->handle.name(), &resident_->parts, resident_->packed, resident_->opaque,
-                    resident_->version};
+            return {resident_->handle.name(), &resident_->parts,   resident_->packed,   resident_->opaque,
+                    resident_->version,       resident_->uploaded, &resident_->sampling};
         }
-        return {handle_.name(), &parts_, packed_, opaque_, version_};
+        return {handle_.name(), &parts_, packed_, opaque_, version_, uploaded_, &sampling_};
     }
 
     /// What was uploaded, as `unloadButHold` keeps it, or as it is drawn while a sharper copy is decoded.
@@ -265,11 +280,15 @@ private:
         bool packed = false;
         bool opaque = false;
         int version = 0;
+        mutable Sampling sampling;
     };
     /// Moves what is uploaded out, as it is laid out, leaving nothing uploaded.
     Held takeUpload() {
-        return {std::move(handle_), parts_, uploaded_, wantsMipmaps_, shrunk_, packed_, opaque_, version_};
+        return {std::move(handle_), parts_,   uploaded_, wantsMipmaps_, shrunk_, packed_, opaque_,
+                version_,           sampling_};
     }
+    /// Of the bound texture, as it is uploaded.
+    void setMipmapped(bool mipmapped);
     /// Keeps drawing what is uploaded while the picture is decoded again on a worker, where it can be,
     void sharpenElsewhere();
     /// as soon as the policy lets another be.
@@ -282,6 +301,7 @@ private:
     Filter filter_;
     GpuHandle handle_;
     Extent uploaded_; ///< Of the largest level: smaller than the picture's when it was shrunk for the screen.
+    mutable Sampling sampling_;
     bool wantsMipmaps_ = false;
     bool shrinksForScreen_ = false;
     bool shrunk_ = false;

@@ -137,7 +137,7 @@ std::optional<bool> Texture::takeSharper() {
     resident_.reset();
     mustWait_ = false;
     makeHandle();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    setMipmapped(mipmapped);
     for (std::size_t level = 0; level < made.pixels.size(); ++level) {
         upload(made.pixels[level].pixels(), made.pixels[level].extent(), static_cast<int>(level));
     }
@@ -242,8 +242,7 @@ std::optional<Texture::RowPlan> Texture::planRows() {
         return std::nullopt;
     }
     makeHandle();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    plan->mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    setMipmapped(plan->mipmapped);
     makeLevels(plan->packed ? parts_.levels() : plan->uploadedLevels());
     return plan;
 }

@@ -167,6 +167,55 @@ TEST_F(Drawing, ShrunkArtNeitherShimmersNorGainsAFringe) {
         {{{-3, 0}, quarterWhite}, {{0, 0}, quarterWhite}, {{1, 0}, quarterWhite}, {{7, 0}, quarterWhite}});
 }
 
+// Drawn so large that the driver samples only the largest level of their picture, sprites are drawn from it
+// alone; the pixels are those that its mipmaps give, wherever the driver would take a level below.
+TEST_F(Drawing, APictureWithMipmapsDrawsAsItsLevelsWouldWhereverItNeedsNoneBelowTheLargest) {
+    // Every texel unlike its neighbours, so that any level below the largest shows.
+    SpriteFrame* art = picture({64, 64}, [](int x, int y) {
+        return Color{static_cast<std::uint8_t>(x * 37 % 256), static_cast<std::uint8_t>(y * 53 % 256),
+                     static_cast<std::uint8_t>((x ^ y) * 11 % 256), 255};
+    });
+    auto* holder = addAt(Middle, make<Node>());
+    auto* sprite = make<Sprite>(art);
+    holder->addChild(sprite);
+    // In the same batch, and drawn so small that the picture has mipmaps.
+    addAt(Middle + Vec2{-200, -130}, make<Sprite>(art))->setScale(0.1f);
+    // Past seven eighths, a quadrilateral of its fan has two corners opposite each other across the middle.
+    auto* ring = addAt(Middle + Vec2{150, 0}, make<Progress>(art, Progress::Shape::Radial));
+    ring->setPercent(95);
+    ring->setScale(0.4f);
+    const struct {
+        const char* what;
+        Vec2 scale;
+        float turn;
+        Vec2 parentScale{1, 1};
+    } cases[] = {
+        {"at its size", {1, 1}, 0},
+        {"turned", {1, 1}, 30},
+        {"a little smaller, still at the largest level", {0.6f, 0.6f}, 0},
+        {"smaller, from the level below", {0.52f, 0.52f}, 0},
+        {"squeezed across, as a card that turns", {0.3f, 1}, 0},
+        // Its sides are as long as at 0.6, but a pixel spans more texels across them.
+        {"turned within a parent squeezed across", {0.9f, 0.9f}, 45, {1, 0.45f}},
+    };
+    for (const auto& drawn : cases) {
+        sprite->setScale(drawn.scale);
+        sprite->setRotation(drawn.turn);
+        holder->setScale(drawn.parentScale);
+        DrawingPolicy policy = Renderer::current().policy();
+        policy.largestLevelAloneWherePossible = true;
+        policy.pixelsWorthADraw = 0; // However small the sprite.
+        Renderer::current().setPolicy(policy);
+        Renderer::current().redrawWhole();
+        const Image told = screenshot();
+        policy.largestLevelAloneWherePossible = false;
+        Renderer::current().setPolicy(policy);
+        Renderer::current().redrawWhole();
+        const Image sampled = screenshot();
+        EXPECT_TRUE(std::ranges::equal(told.pixels(), sampled.pixels())) << drawn.what;
+    }
+}
+
 TEST_F(Drawing, SpritesOfOneTextureShareDrawCallsHoweverManyTheyAre) {
     SpriteFrame* frame = plain(White);
     for (int i = 0; i < 20'000; ++i) {

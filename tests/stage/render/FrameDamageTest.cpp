@@ -450,5 +450,51 @@ TEST(FramePresenter, FramesGoStraightIntoAWindowThatKeepsItsPixelsOnlyAfterAFewA
     EXPECT_FALSE(presenter.startsStraight(false));
 }
 
+// What decides the level of mipmaps that the driver samples: the most texels that a pixel's step spans.
+TEST(FrameRecord, AQuadrilateralSpansTheTexelsOfTheDirectionInWhichItIsShrunkMost) {
+    const auto corner = [](Vec2 position, Vec2 point) { return FrameVertex{position, point, color::White}; };
+    // A picture of 100 by 100 texels, its points at its corners unless a case says otherwise.
+    const std::array<Vec2, 4> square{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
+    const struct {
+        const char* what;
+        std::array<Vec2, 4> positions;
+        Vec2 pixelsPerUnit;
+        float texels;
+        std::array<Vec2, 4> points;
+    } cases[] = {
+        {"at its size", {Vec2{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {1, 1}, 1, square},
+        {"turned a quarter of a right angle",
+         {Vec2{0, 0}, {92.39f, 38.27f}, {54.12f, 130.66f}, {-38.27f, 92.39f}},
+         {1, 1},
+         1,
+         square},
+        {"at half its size", {Vec2{0, 0}, {50, 0}, {50, 50}, {0, 50}}, {1, 1}, 2, square},
+        {"at its size in a world of two pixels a point",
+         {Vec2{0, 0}, {50, 0}, {50, 50}, {0, 50}},
+         {2, 2},
+         1,
+         square},
+        {"squeezed across", {Vec2{0, 0}, {40, 0}, {40, 100}, {0, 100}}, {1, 1}, 2.5f, square},
+        // Its sides are as long as at its size or longer, but a pixel's step across it spans more.
+        {"slanted", {Vec2{0, 0}, {100, 0}, {150, 100}, {50, 100}}, {1, 1}, 1.2808f, square},
+        // Corners 1 and 3 lie across the middle from each other, as in a radial progress's fan, and the
+        // triangles 0 1 2 and 0 2 3 are drawn.
+        {"a fan's quadrilateral",
+         {Vec2{50, 50}, {100, 0}, {0, 0}, {0, 100}},
+         {1, 1},
+         1,
+         {Vec2{0.5f, 0.5f}, {1, 0}, {0, 0}, {0, 1}}},
+        {"of no area", {Vec2{0, 0}, {100, 0}, {100, 0}, {0, 0}}, {1, 1}, 0, square},
+    };
+    for (const auto& drawn : cases) {
+        std::array<FrameVertex, 4> corners;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            corners[i] = corner(drawn.positions[i], drawn.points[i]);
+        }
+        EXPECT_NEAR(mostTexelsPerPixel(corners, {100, 100}, drawn.pixelsPerUnit), drawn.texels, 1e-3)
+            << drawn.what;
+    }
+}
+
 } // namespace
 } // namespace stage
