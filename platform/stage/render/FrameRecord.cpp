@@ -31,12 +31,14 @@ double mostStretch(const std::array<Vec2, 3>& pixels, const std::array<Vec2, 3>&
     return std::sqrt((squares + spread) / 2);
 }
 
+Vec2 inPixels(const FrameVertex& corner, Vec2 pixelsPerUnit) {
+    return {corner.position.x * pixelsPerUnit.x, corner.position.y * pixelsPerUnit.y};
+}
+
 } // namespace
 
 float pixelsCovered(std::span<const FrameVertex> corners, Vec2 pixelsPerUnit) {
-    const auto at = [&](std::size_t i) {
-        return Vec2{corners[i].position.x * pixelsPerUnit.x, corners[i].position.y * pixelsPerUnit.y};
-    };
+    const auto at = [&](std::size_t i) { return inPixels(corners[i], pixelsPerUnit); };
     const auto triangle = [](Vec2 a, Vec2 b, Vec2 c) {
         return std::abs(double{b.x - a.x} * (c.y - a.y) - double{c.x - a.x} * (b.y - a.y)) / 2;
     };
@@ -49,7 +51,7 @@ float mostTexelsPerPixel(std::span<const FrameVertex> corners, Extent texels, Ve
     std::array<Vec2, RecordedFrame::Corners> pixels;
     std::array<Vec2, RecordedFrame::Corners> points;
     for (std::size_t i = 0; i < pixels.size(); ++i) {
-        pixels[i] = {corners[i].position.x * pixelsPerUnit.x, corners[i].position.y * pixelsPerUnit.y};
+        pixels[i] = inPixels(corners[i], pixelsPerUnit);
         points[i] = {corners[i].point.x * static_cast<float>(texels.width),
                      corners[i].point.y * static_cast<float>(texels.height)};
     }

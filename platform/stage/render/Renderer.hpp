@@ -125,6 +125,8 @@ private:
                     const std::optional<Rect>& held = std::nullopt) const;
     Rect shownFrame(const DrawState& state, const Rect& area, const Paint& paint) const;
     void settleTextures();
+    /// Along each axis of the world, in what is being drawn.
+    Vec2 pixelsPerUnit() const;
     /// Into `into`, in runs that the driver samples at the largest level of their picture alone, or not.
     void splitByLevels(FrameBatch batch, std::vector<FrameBatch>& into) const;
     void startBatch(Texture* texture, Material* material);

@@ -115,8 +115,7 @@ void Renderer::addQuad(const DrawState& state, const Rect& area, const std::arra
 void Renderer::fitTexture(Texture& texture, const DrawState& state, const Rect& area,
                           const std::array<Vec2, 4>& corners, const Paint& paint,
                           const std::optional<Rect>& held) const {
-    const Vec2 pixels{static_cast<float>(viewport_.extent.width) / view_.size.width,
-                      static_cast<float>(viewport_.extent.height) / view_.size.height};
+    const Vec2 pixels = pixelsPerUnit();
     const auto shrinkOf = [&](Size texels) {
         float shrink = 0;
         for (const Vec2 along : {corners[1], corners[3]}) {
@@ -222,8 +221,7 @@ void Renderer::splitByLevels(FrameBatch batch, std::vector<FrameBatch>& into) co
         into.push_back(std::move(batch));
         return;
     }
-    const Vec2 pixels{static_cast<float>(viewport_.extent.width) / view_.size.width,
-                      static_cast<float>(viewport_.extent.height) / view_.size.height};
+    const Vec2 pixels = pixelsPerUnit();
     const std::span vertices(frame_->vertices.data() + batch.first, batch.count);
     struct Run {
         std::size_t from = 0; ///< Vertices, from the batch's first.
@@ -337,6 +335,11 @@ void Renderer::stampShape(const Drawing& shape, int step) {
     flush();
     stampStep_ = 0;
     shapeDepth_ += step;
+}
+
+Vec2 Renderer::pixelsPerUnit() const {
+    return {static_cast<float>(viewport_.extent.width) / view_.size.width,
+            static_cast<float>(viewport_.extent.height) / view_.size.height};
 }
 
 float Renderer::pixelsPerPoint() const {
