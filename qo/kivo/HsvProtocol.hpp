@@ -28,6 +28,11 @@ public:
     /// As of the last `updateMatrix`.
     const stage::Matrix4& getHsvMatrix() const { return matrix_; }
 
+    /// Whether the values change any colour at all.
+    bool changesColours() const {
+        return hue_ != 0 || saturation_ != 1 || brightness_ != 0 || contrast_ != 1;
+    }
+
 private:
     void change(float& field, float value) {
         dirty_ = dirty_ || field != value;

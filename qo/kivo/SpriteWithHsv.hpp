@@ -10,9 +10,7 @@ namespace qo {
 template <std::derived_from<stage::Sprite> Base>
 class WithHsv : public Base, public HsvProtocol {
 public:
-    explicit WithHsv(stage::SpriteFrame* frame = nullptr) : Base(frame) {
-        Base::setMaterial(createHsvProgramState());
-    }
+    explicit WithHsv(stage::SpriteFrame* frame = nullptr) : Base(frame), hsv_(createHsvProgramState()) {}
 
     static WithHsv* create() { return stage::make<WithHsv>(); }
     static WithHsv* create(std::string_view file) {
@@ -51,13 +49,19 @@ public:
         Base::draw(renderer, state);
     }
 
+    // Drawn through the matrix only where it changes a colour: a software rasteriser pays for the program's
+    // arithmetic in every pixel, and most buttons show their art as it is.
     bool updateMatrix() override {
         const bool rebuilt = HsvProtocol::updateMatrix();
         if (rebuilt) {
-            this->material()->setUniform(HsvUniform, getHsvMatrix());
+            hsv_->setUniform(HsvUniform, getHsvMatrix());
+            Base::setMaterial(changesColours() ? hsv_.get() : nullptr);
         }
         return rebuilt;
     }
+
+private:
+    stage::Ref<stage::Material> hsv_;
 };
 
 using SpriteWithHsv = WithHsv<stage::Sprite>;

@@ -69,6 +69,24 @@ TEST_F(Pictures, TheColourMatrixShiftsEveryPixelAlsoAfterTheRendererIsRecreated)
     EXPECT_THAT(colorAt(Place), isNear({54, 154, 204}));
 }
 
+// The program's arithmetic costs every pixel, so a matrix that changes nothing is not drawn through: such a
+// sprite then shares a draw call with plain ones of its picture.
+TEST_F(Pictures, AColourMatrixThatChangesNothingDrawsAsAPlainSprite) {
+    add(stage::Sprite::ofFile("rust.png"))->setPosition({20, 20});
+    auto* sprite = place(SpriteWithHsv::create("rust.png"));
+    const auto drawCalls = [&] {
+        colorAt(Place);
+        return stage::Renderer::current().drawCalls();
+    };
+    EXPECT_EQ(drawCalls(), 1);
+    sprite->setSaturation(0);
+    EXPECT_EQ(drawCalls(), 2);
+    EXPECT_THAT(colorAt(Place), isNear(RustInGrey));
+    sprite->setSaturation(1);
+    EXPECT_EQ(drawCalls(), 1);
+    EXPECT_THAT(colorAt(Place), isNear(Rust));
+}
+
 TEST_F(Pictures, TheColourProgramOutlivesItsEngineAndServesTheNext) {
     const auto drawsInGrey = [&] {
         addButton()->setEnabled(false);
