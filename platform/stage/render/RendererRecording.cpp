@@ -343,7 +343,7 @@ Vec2 Renderer::pixelsPerUnit() const {
 }
 
 float Renderer::pixelsPerPoint() const {
-    return static_cast<float>(viewport_.extent.height) / view_.size.height;
+    return pixelsPerUnit().y;
 }
 
 void Renderer::record(const Viewport& viewport, const Rect& view, const Drawing& content) {
