@@ -171,11 +171,13 @@ Window::Window(WindowSetup setup, const WindowAttributes& attributes)
 }
 
 // The software rasteriser starts a thread for each processor and wakes them all for every frame, however
-// little of the window it changes. Past eight, a whole 1920 x 1080 frame is drawn no sooner, while the
-// animated menu, which changes a fifth of the window a frame, costs about a tenth more. The driver reads it
-// once, as it is loaded; a count that the player has set is left as it is.
+// little of the window it changes. At 1920 x 1080 the animated menu, which changes a fifth of the window a
+// frame, took about a seventh less of the machine with six than with eight, while the longest frames of the
+// spin strip, which draws all of the window, came 2 ms later, at 23 ms; with five, the menu took less
+// again, but those frames came at 26 ms. The driver reads it once, as it is loaded; a count that the player
+// has set is left as it is.
 void Window::limitRasteriserThreads() {
-    constexpr unsigned MostThreads = 8;
+    constexpr unsigned MostThreads = 6;
     const unsigned threads = std::min(std::max(std::thread::hardware_concurrency(), 1U), MostThreads);
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
