@@ -172,10 +172,10 @@ Window::Window(WindowSetup setup, const WindowAttributes& attributes)
 
 // The software rasteriser starts a thread for each processor and wakes them all for every frame, however
 // little of the window it changes. At 1920 x 1080 the animated menu, which changes a fifth of the window a
-// frame, took about a seventh less of the machine with six than with eight, while the longest frames of the
-// spin strip, which draws all of the window, came 2 ms later, at 23 ms; with five, the menu took less
-// again, but those frames came at 26 ms. The driver reads it once, as it is loaded; a count that the player
-// has set is left as it is.
+// frame, took about a seventh less of the machine with six than with eight, in five runs of each in turns,
+// while the longest frame of the spin strip, which draws all of the window, came 1 to 3 ms later, at 23 to
+// 25 ms; with five, the menu took less again, but that frame came at 26 ms. The driver reads it once, as it
+// is loaded; a count that the player has set is left as it is.
 void Window::limitRasteriserThreads() {
     constexpr unsigned MostThreads = 6;
     const unsigned threads = std::min(std::max(std::thread::hardware_concurrency(), 1U), MostThreads);
