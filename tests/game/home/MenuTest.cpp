@@ -4,11 +4,13 @@
 #include "Classes/Game/Scene/MainScene/MSComponents/Spin/Spin.hpp"
 #include "Classes/Game/Service/Analytics/AnalyticsInterface.hpp"
 #include "Classes/Game/Service/Language/ILanguageManager.hpp"
+#include "platform/stage/input/Input.hpp"
 #include "platform/stage/render/Sprite.hpp"
 #include "platform/stage/render/SpriteFrameCache.hpp"
 #include "platform/stage/skeleton/Skeleton.hpp"
 #include "qo/core/ServiceLocator.hpp"
 #include "tests/game/home/HomeFixture.hpp"
+#include "tests/support/stage/LogCapture.hpp"
 
 namespace {
 
@@ -95,6 +97,35 @@ TEST_F(Menu, AnyOtherButtonClosesTheSideMenuAndEachClickIsTracked) {
     EXPECT_THAT(clicks->labels,
                 ElementsAre("Button facebook", "Button facebook", "Button facebook", "Button moregame"));
     EXPECT_THAT(openedUrls, ElementsAre(build::SocialAppLink, build::DeveloperPage));
+}
+
+// As a player sees it, in drawn frames: the side menu's entries slide out once the parts of the sheets that
+// they show are decoded, so that no frame of their slide decodes one, as one of 54 ms did at 1920 x 1080.
+TEST_F(Menu, TheSideMenuDecodesNoSheetInTheFramesOfItsSlide) {
+    begin();
+    for (int frame = 0; frame < 400; ++frame) { // Until all of the menu has come in.
+        drawFrame();
+    }
+    support::LogCapture log(stage::LogLevel::Debug);
+    // Tapped in a drawn frame, as the window's frames take taps: a frame that is not drawn shows at once
+    // what waits for its pictures.
+    const stage::Vec2 place = *reach(*reachable("btn_menu"));
+    engine().queueInput([place] { stage::Input::current().touchBegan(place); });
+    engine().queueInput([place] { stage::Input::current().touchEnded(place); });
+    const stage::Node& settings = *find("btn_settings");
+    support::LogCapture::Lines decoded;
+    for (int frame = 0; frame < 120; ++frame) {
+        drawFrame();
+        support::LogCapture::Lines lines = log.take(stage::LogLevel::Debug);
+        // What was decoded on the workers as they waited is not decoded in a frame that draws them.
+        if (!settings.waitsForPictures()) {
+            decoded.insert(decoded.end(), lines.begin(), lines.end());
+        }
+    }
+    std::erase_if(decoded, [](const std::string& line) {
+        return line.find("for a part not drawn before") == std::string::npos;
+    });
+    EXPECT_THAT(decoded, testing::IsEmpty());
 }
 
 TEST_F(Menu, TheLeaderboardSignsInFirstAndThenGetsTheScore) {

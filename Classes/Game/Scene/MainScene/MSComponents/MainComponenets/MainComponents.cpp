@@ -229,6 +229,8 @@ void MainComponents::cbMenu(bool open) {
         entry.setVisible(open); // A transparent button would still take touches.
         if (open) {
             onMove(entry, {0, offset}, SlideSeconds);
+            // Their parts of the sheets are decoded on the workers before they slide out, not in a frame.
+            entry.showWhenDecoded();
         } else {
             entry.stopAllActions();
             entry.setPosition({});
