@@ -204,6 +204,24 @@ std::string withMarks(std::string log, std::vector<std::pair<std::size_t, std::s
     return log;
 }
 
+/// From the menu: opens the settings through the side menu, and closes them.
+void openTheSettings(const RealGame& game, const VirtualDisplay& display) {
+    constexpr stage::Vec2 SideMenu{0.04f, 0.08f};
+    constexpr stage::Vec2 SettingsItem{0.12f, 0.23f};
+    // A click that the side menu missed closes it again, so the next attempt opens it.
+    game.tryUntil("Settings::createPopup", [&] {
+        display.click(SideMenu);
+        std::this_thread::sleep_for(1s); // Until it has slid in.
+        display.click(SettingsItem);
+    });
+}
+
+/// From the settings, back to the menu, by the back key: their close button stands elsewhere in each shape.
+void closeTheSettings(const VirtualDisplay& display) {
+    display.pressKey("Escape");
+    std::this_thread::sleep_for(2s); // Until they have gone.
+}
+
 /// From the menu: opens the strip, spins it with the newcomer's key by a swipe, watches it stop and show
 /// its prize, and closes it. Returns the marks of its roll: a second after the swipe, and as it slows from
 /// the speed at which its numbers show again, some four seconds and the prize's wait before it pays.
@@ -241,10 +259,11 @@ std::vector<std::pair<std::size_t, std::string>> spinTheStrip(const RealGame& ga
 /// The empty window, and then the game from a first launch to the end of a hand, with the machine's own
 /// sound: its frames in each motion (the strip's among them, spun from the menu), its CPU where it is still
 /// for a while (a popup, the menu with all that moves there and the table as it waits for the player), and
-/// its memory at every screen and at the peak. Where an older build is named, the two take turns, each round
-/// in the other order. With VELMORA_BENCH_LOGS naming a folder, each game's log is kept there with the
-/// probe's lines and the strip's marks; with VELMORA_PROBE_RESIDENT set too, the probe writes each frame's
-/// resident memory, so a megabyte can be traced to the frame and the log line that it came with.
+/// its memory at every screen, the settings opened from the menu among them, and at the peak. Where an older
+/// build is named, the two take turns, each round in the other order. With VELMORA_BENCH_LOGS naming a
+/// folder, each game's log is kept there with the probe's lines and the strip's marks; with
+/// VELMORA_PROBE_RESIDENT set too, the probe writes each frame's resident memory, so a megabyte can be traced
+/// to the frame and the log line that it came with.
 void costOfEachScreen(benchmark::State& state) {
     constexpr double Still = 10;
     const VirtualDisplay display = displayOf(state);
@@ -287,6 +306,9 @@ void costOfEachScreen(benchmark::State& state) {
             measure("popup", true);
             game.tryUntil("MainComponents::showMenu", [&] { display.click({0.38f, 0.32f}); });
             measure("menu", true);
+            openTheSettings(game, display);
+            measure("settings", false);
+            closeTheSettings(display);
             const auto marks = spinTheStrip(game, display);
             game.tryUntil("Tournaments::onVisible", [&] { display.click({0.5f, 0.42f}); });
             game.tryUntil("Tournaments::openGameScene", [&] { display.click({0.4f, 0.45f}); });
