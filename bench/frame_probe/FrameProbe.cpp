@@ -3,7 +3,8 @@
 // A frame that shows nothing new presents nothing, and is not counted. A program that never looks at the
 // events one by one, as the empty window, has the time from one present to the next written.
 // With VELMORA_PROBE_RESIDENT set, each frame's line is followed by what the process holds resident as it
-// ends, as "resident 123456 anon 78901 file 2345 kB", to find which frame's work a megabyte came with.
+// ends, as "resident 123456 anon 78901 file 2345 peak 234567 kB", to find which frame's work a megabyte came
+// with; the peak is the most that it has held at any moment, within a frame too.
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -40,14 +41,16 @@ void noteResident() {
     long resident = 0;
     long anonymous = 0;
     long files = 0;
+    long peak = 0;
     char line[256];
     while (std::fgets(line, sizeof line, status) != nullptr) {
         std::sscanf(line, "VmRSS: %ld", &resident);
         std::sscanf(line, "RssAnon: %ld", &anonymous);
         std::sscanf(line, "RssFile: %ld", &files);
+        std::sscanf(line, "VmHWM: %ld", &peak);
     }
     std::fclose(status);
-    std::fprintf(stderr, "resident %ld anon %ld file %ld kB\n", resident, anonymous, files);
+    std::fprintf(stderr, "resident %ld anon %ld file %ld peak %ld kB\n", resident, anonymous, files, peak);
 }
 
 void notePresent() {
