@@ -20,8 +20,10 @@ struct Renderer::Canvas {
     Extent extent;
     Ref<Texture> picture;
     GpuHandle stencil;
+    unsigned stencilFormat = 0; ///< The first in which the driver drew, none where it drew in none.
     GpuHandle framebuffer;
-    /// While frames go straight to the window, its pixels are let go; the stencil stays.
+    /// While frames go straight to the window, its pixels and its stencil are let go: the stencil took 2 MB
+    /// at 1920 x 1080 at every screen.
     bool emptied = false;
 };
 
@@ -54,6 +56,24 @@ GpuHandle bindNewBuffer(GLenum kind) {
 
 void setEnabled(GLenum capability, bool enabled) {
     (enabled ? glEnable : glDisable)(capability);
+}
+
+GpuHandle newStencil(GLenum format, Extent extent) {
+    GLuint name = 0;
+    glGenRenderbuffers(1, &name);
+    GpuHandle stencil{name, [](GLuint dead) { glDeleteRenderbuffers(1, &dead); }};
+    glBindRenderbuffer(GL_RENDERBUFFER, name);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, extent.width, extent.height);
+    return stencil;
+}
+
+/// To the bound framebuffer; none takes the one there away.
+void attachStencil(GLuint name) {
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, name);
+}
+
+bool complete() {
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 } // namespace
@@ -213,40 +233,61 @@ bool Renderer::prepareCanvas(Extent extent) {
     canvas_ = std::make_unique<Canvas>();
     canvas_->extent = extent;
     std::tie(canvas_->picture, canvas_->framebuffer) = newPicture(extent);
-    canvas_->stencil = attachNewStencil(extent);
+    canvas_->stencil = attachNewStencil(extent, &canvas_->stencilFormat);
     return true;
 }
 
-GpuHandle Renderer::attachNewStencil(Extent extent) {
-    GLuint name = 0;
+GpuHandle Renderer::attachNewStencil(Extent extent, unsigned* chosen) {
     // Nothing is drawn with depth, so a stencil alone does, where the driver has one.
     for (const GLenum format : {GLenum{GL_STENCIL_INDEX8}, GLenum{GL_DEPTH24_STENCIL8_OES}}) {
-        glGenRenderbuffers(1, &name);
-        GpuHandle stencil{name, [](GLuint dead) { glDeleteRenderbuffers(1, &dead); }};
-        glBindRenderbuffer(GL_RENDERBUFFER, name);
-        glRenderbufferStorage(GL_RENDERBUFFER, format, extent.width, extent.height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, name);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        GpuHandle stencil = newStencil(format, extent);
+        attachStencil(stencil.name());
+        if (complete()) {
+            if (chosen != nullptr) {
+                *chosen = format;
+            }
             return stencil;
         }
     }
+    attachStencil(0);
     log(LogLevel::Error, StageTag, format("Cannot draw into %dx%d pixels", extent.width, extent.height));
     return {};
 }
 
+void Renderer::attachCanvasStencil() {
+    if (!canvas_->stencil && canvas_->stencilFormat != 0) {
+        canvas_->stencil = newStencil(canvas_->stencilFormat, canvas_->extent);
+    }
+    attachStencil(canvas_->stencil.name());
+}
+
 void Renderer::bindCanvas() {
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer.name());
     if (std::exchange(canvas_->emptied, false)) {
         glBindTexture(GL_TEXTURE_2D, canvas_->picture->name());
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, canvas_->extent.width, canvas_->extent.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, nullptr);
+        attachCanvasStencil();
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer.name());
 }
 
 void Renderer::emptyCanvas() {
     if (!std::exchange(canvas_->emptied, true)) {
         glBindTexture(GL_TEXTURE_2D, canvas_->picture->name());
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    // Taken away from the kept pictures first, which are drawn by now: the driver frees what a framebuffer
+    // holds only once none does.
+    if (canvas_->stencil) {
+        for (const std::unique_ptr<KeptPicture>* kept : {&kept_.beneath, &kept_.above}) {
+            if (*kept && !(*kept)->stencil) {
+                glBindFramebuffer(GL_FRAMEBUFFER, (*kept)->framebuffer.name());
+                attachStencil(0);
+            }
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer.name());
+        attachStencil(0);
+        canvas_->stencil = {};
     }
 }
 
@@ -283,22 +324,23 @@ void Renderer::copyPicture(Texture& picture, const PixelArea& holds, std::span<c
 }
 
 // Drawn over its part of the window into a picture of its own, beside the canvas, with the canvas's stencil
-// where the driver can draw so. One of another size is let go first: copied from it, the layers would cost
-// no drawing, but both pictures are held for that frame, and in a run the peak as the spin strip spun came
-// 3 MB higher at 1920 x 1080.
+// where the driver can draw so, made again where the canvas let it go. One of another size is let go first:
+// copied from it, the layers would cost no drawing, but both pictures are held for that frame, and in a run
+// the peak as the spin strip spun came 3 MB higher at 1920 x 1080.
 void Renderer::keep(std::unique_ptr<KeptPicture>& kept, const KeptLayers::Drawing& drawing, std::size_t first,
                     Color background) {
     const PixelArea& area = drawing.area;
     if (!kept || kept->area.width != area.width || kept->area.height != area.height) {
         kept = std::make_unique<KeptPicture>();
         std::tie(kept->picture, kept->framebuffer) = newPicture({area.width, area.height});
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                  canvas_->stencil.name());
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, kept->framebuffer.name());
+    if (!kept->stencil) {
+        attachCanvasStencil();
+        if (!complete()) {
             kept->stencil = attachNewStencil({area.width, area.height});
         }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, kept->framebuffer.name());
     kept->batches = drawing.batches;
     kept->area = area;
     execute(*frame_, std::span(frame_->batches).subspan(first, drawing.batches), std::array{area}, background,

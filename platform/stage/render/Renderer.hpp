@@ -143,9 +143,11 @@ private:
     /// To draw into it, with its pixels back where they were let go.
     void bindCanvas();
     void emptyCanvas();
-    /// Gives the bound framebuffer a stencil, in the first format that the driver draws with; none where
-    /// there is none.
-    static GpuHandle attachNewStencil(Extent extent);
+    /// Gives the bound framebuffer a stencil, in the first format that the driver draws with, which it
+    /// writes to `chosen` where given; none where there is none.
+    static GpuHandle attachNewStencil(Extent extent, unsigned* chosen = nullptr);
+    /// Gives the bound framebuffer the canvas's stencil, made again where it was let go.
+    void attachCanvasStencil();
     /// The batches from `first` that `drawing` names, into the picture that `kept` has where its part is as
     /// large, or a new one.
     void keep(std::unique_ptr<KeptPicture>& kept, const KeptLayers::Drawing& drawing, std::size_t first,

@@ -106,6 +106,16 @@ protected:
         }
     }
 
+    /// As the window draws a frame of the scene, whole or in parts.
+    Image drawnFrame(bool windowKeeps) {
+        Renderer& renderer = Renderer::current();
+        Image shot;
+        renderer.readNextFrame([&](Image image) { shot = std::move(image); });
+        renderer.drawFrame(
+            {.extent = {480, 320}}, {{}, visibleSize()}, [&] { scene().visit(renderer, {}); }, windowKeeps);
+        return shot;
+    }
+
     /// The places are offsets from the middle of the screen.
     void expectColors(Samples samples, std::source_location where = std::source_location::current()) {
         const Image shot = screenshot();
@@ -443,14 +453,7 @@ TEST_F(Drawing, AViewportMovedInTheWindowIsPresentedWhole) {
 // After a few such frames, what changes is drawn straight into the window, and the canvas falls behind. A
 // frame that needs the stencil, which only the canvas has, draws the canvas whole again.
 TEST_F(Drawing, FramesDrawnStraightIntoAWindowThatKeepsItsPixelsEqualWholeOnes) {
-    Renderer& renderer = Renderer::current();
-    const auto frame = [&](bool windowKeeps = true) {
-        Image shot;
-        renderer.readNextFrame([&](Image image) { shot = std::move(image); });
-        renderer.drawFrame(
-            {.extent = {480, 320}}, {{}, visibleSize()}, [&] { scene().visit(renderer, {}); }, windowKeeps);
-        return shot;
-    };
+    const auto frame = [&](bool windowKeeps = true) { return drawnFrame(windowKeeps); };
     add(make<ColorLayer>(Color{0, 0, 120}));
     auto* shape = make<Disc>(50, 24);
     addAt({120, 160}, make<ShapeClip>(*shape))->addChild(flood(Green.withAlpha(200)));
@@ -465,6 +468,31 @@ TEST_F(Drawing, FramesDrawnStraightIntoAWindowThatKeepsItsPixelsEqualWholeOnes) 
         {"the window stops keeping its pixels", [] {}, false},
     };
     expectPartsLikeWhole(*moving, steps, frame);
+}
+
+// While frames go straight into the window, the canvas lets go of its stencil; a shape clip kept among the
+// still layers then, or drawn in the canvas again later, has one made again.
+TEST_F(Drawing, AShapeClipClipsAfterTheCanvasLetGoOfItsStencil) {
+    const auto frame = [&] { return drawnFrame(true); };
+    add(make<ColorLayer>(Color{0, 0, 120}));
+    addAt(Middle + Vec2{-120, 0}, make<ShapeClip>(*make<Disc>(30, 24)))->addChild(flood(Green));
+    auto* later = addAt(Middle + Vec2{120, 0}, make<ShapeClip>(*make<Disc>(30, 24)));
+    later->addChild(flood(Red));
+    later->setVisible(false);
+    auto* moving = addAt(Middle, make<Sprite>(plain(White)));
+    const auto expectClipped = [&](const Image& shot, const char* what) {
+        EXPECT_THAT(pixel(shot, Middle + Vec2{-120, 0}), isNear(Green)) << what;
+        EXPECT_THAT(pixel(shot, Middle + Vec2{-120, 60}), isNear(Color{0, 0, 120})) << what;
+        EXPECT_THAT(pixel(shot, Middle + Vec2{120, 60}), isNear(Color{0, 0, 120})) << what;
+    };
+    for (int i = 0, frames = 2 * framesUntilKept(); i < frames; ++i) {
+        moving->setPosition(Middle + Vec2{static_cast<float>(i), 0});
+        expectClipped(frame(), "kept beneath, as frames go straight");
+    }
+    later->setVisible(true);
+    const Image shot = frame();
+    expectClipped(shot, "in the canvas again");
+    EXPECT_THAT(pixel(shot, Middle + Vec2{120, 0}), isNear(Red));
 }
 
 // What changes beneath the opaque parts of the still layers kept above it is neither drawn nor presented, and
