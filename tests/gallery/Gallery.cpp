@@ -5,6 +5,7 @@
 #include "Classes/App/LauchScene.hpp"
 #include "Classes/Game/Manager/GameManager.hpp"
 #include "Classes/Game/Popup/PopupWaitting/PopupWaitting.hpp"
+#include "platform/stage/render/Renderer.hpp"
 #include "platform/stage/render/TextureCache.hpp"
 #include "tests/support/game/AdScript.hpp"
 #include "tests/support/game/TablePlayer.hpp"
@@ -64,6 +65,9 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             engine().draw();
         }
+        // Whole, as a first frame is: how many frames the sharpening took decides which layers are kept, and
+        // a frame drawn in parts over them may round a pixel or two apart by 1.
+        stage::Renderer::current().redrawWhole();
         const auto file = folder_ / stage::format("%02d-%s.png", ++count_, name.c_str());
         if (!screenshot().savePng(file)) {
             throw std::runtime_error("Cannot write " + file.string());
