@@ -2,6 +2,7 @@
 
 #include "platform/stage/base/Object.hpp"
 #include "platform/stage/render/Image.hpp"
+#include "platform/stage/render/LevelChoice.hpp"
 #include "platform/stage/render/Material.hpp"
 #include "platform/stage/render/Texture.hpp"
 
@@ -100,8 +101,11 @@ float mostTexelsPerPixel(std::span<const FrameVertex> corners, Extent texels, Ve
 /// The pixels that the quadrilateral at `corners` covers, as `mostTexelsPerPixel` takes them.
 float pixelsCovered(std::span<const FrameVertex> corners, Vec2 pixelsPerUnit);
 
-/// The programs sample with a bias of -0.4 and take the nearest level: the largest, while a pixel spans
-/// fewer than 2^0.9 texels, here with room for how the driver rounds.
-constexpr float MostTexelsPerPixelAtTheLargestLevel = 1.8f;
+/// Whether the driver samples the largest level alone where a pixel spans `texelsPerPixel` texels, as
+/// `mostTexelsPerPixel` measures them, with room for how the driver rounds.
+inline bool samplesTheLargestLevel(float texelsPerPixel) {
+    constexpr float Room = 0.05f;
+    return levels::sampled(texelsPerPixel, Room) == 0;
+}
 
 } // namespace stage

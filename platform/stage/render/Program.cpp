@@ -2,11 +2,14 @@
 
 #include "platform/stage/base/Log.hpp"
 #include "platform/stage/render/Attribute.hpp"
+#include "platform/stage/render/LevelChoice.hpp"
 #include "platform/stage/render/Renderer.hpp"
 
 #include <GLES2/gl2.h>
 
 #include <array>
+#include <charconv>
+#include <string>
 #include <utility>
 
 namespace stage {
@@ -24,8 +27,12 @@ constexpr const char* VertexPrelude = R"(
 #line 1
 )";
 
-// The bias prefers the larger of two mipmaps, so that art is hardly ever magnified from a smaller one.
-constexpr const char* FragmentPrelude = R"(
+// Every program samples its picture with the one bias that the levels' choice reckons with.
+const std::string& fragmentPrelude() {
+    static const std::string prelude = [] {
+        std::array<char, 16> bias{};
+        const char* const end = std::to_chars(bias.data(), bias.data() + bias.size(), levels::Bias).ptr;
+        return std::string(R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
 #else
@@ -34,9 +41,13 @@ constexpr const char* FragmentPrelude = R"(
     uniform sampler2D u_picture;
     varying vec2 v_point;
     varying vec4 v_tint;
-    vec4 picture(vec2 point) { return texture2D(u_picture, point, -0.4); }
+    vec4 picture(vec2 point) { return texture2D(u_picture, point, )") +
+               std::string(bias.data(), static_cast<std::size_t>(end - bias.data())) + R"(); }
 #line 1
 )";
+    }();
+    return prelude;
+}
 
 /// Whether a shader or a program passed its step. If not, the driver's message is logged.
 bool passed(GLuint name, GLenum step, decltype(&glGetShaderiv) query, decltype(&glGetShaderInfoLog) explain) {
@@ -77,7 +88,7 @@ bool Program::build() {
     GpuHandle program(glCreateProgram(), glDeleteProgram);
     compilerHeld = true;
     failed_ = !attach(program.name(), GL_VERTEX_SHADER, VertexPrelude, vertexSource_) ||
-              !attach(program.name(), GL_FRAGMENT_SHADER, FragmentPrelude, fragmentSource_) ||
+              !attach(program.name(), GL_FRAGMENT_SHADER, fragmentPrelude().c_str(), fragmentSource_) ||
               !link(program.name());
     handle_ = failed_ ? GpuHandle() : std::move(program);
     return !failed_;

@@ -232,7 +232,7 @@ void Renderer::splitByLevels(FrameBatch batch, std::vector<FrameBatch>& into) co
     for (std::size_t quad = 0; quad < vertices.size(); quad += RecordedFrame::Corners) {
         const auto corners = vertices.subspan(quad, RecordedFrame::Corners);
         const bool largest =
-            mostTexelsPerPixel(corners, texture.drawnTexels(), pixels) < MostTexelsPerPixelAtTheLargestLevel;
+            samplesTheLargestLevel(mostTexelsPerPixel(corners, texture.drawnTexels(), pixels));
         if (runs.empty() || runs.back().largest != largest) {
             runs.push_back({.from = quad, .largest = largest});
         }

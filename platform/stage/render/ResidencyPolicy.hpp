@@ -21,6 +21,9 @@ struct ResidencyPolicy {
     /// draws it, is held whole for this long after the last such drawing, and then shrunk again: held
     /// whole, a sheet of 3 MB took four times what the screen needs.
     double holdGrownSeconds = 2;
+    /// Drawn larger, that is where a pixel spans fewer than this share of the texels that the screen's size
+    /// of it gives a pixel: nearer the whole, it is how the drawing rounds.
+    float grownBelowShare = 0.98f;
     /// Shrunk again, it is decoded again: so a picture that keeps growing waits this many times as long each
     /// time.
     double holdGrownGrowth = 2;

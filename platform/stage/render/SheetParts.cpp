@@ -1,5 +1,7 @@
 #include "platform/stage/render/SheetParts.hpp"
 
+#include "platform/stage/render/LevelChoice.hpp"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -16,15 +18,14 @@ constexpr float Most = 1 << 20;
 /// The mipmap level that the driver samples for a part drawn at `shrink` of its texels, and a little more:
 /// it measures the shrink a pixel at a time, and across the screen's axes rather than the part's.
 int deepestLevelOf(float shrink) {
-    constexpr float Room = 0.7f;
-    return std::max(0, static_cast<int>(std::floor(std::log2(std::clamp(shrink, Least, Most)) + Room)));
+    constexpr float Room = 0.6f;
+    return levels::sampled(shrink, Room);
 }
 
-/// The same, and a little less. The programs sample with a bias of -0.4, and the nearest level is taken.
+/// The same, and a little less.
 int largestLevelOf(float shrink) {
-    constexpr float Room = 0.05f;
-    return std::max(0,
-                    static_cast<int>(std::floor(std::log2(std::clamp(shrink, Least, Most)) + 0.1f - Room)));
+    constexpr float Room = -0.05f;
+    return levels::sampled(shrink, Room);
 }
 
 int floorTo(int value, int step) {

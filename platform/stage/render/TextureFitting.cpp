@@ -1,4 +1,5 @@
 #include "platform/stage/base/Log.hpp"
+#include "platform/stage/render/LevelChoice.hpp"
 #include "platform/stage/render/Texture.hpp"
 #include "platform/stage/render/TextureCache.hpp"
 #include "platform/stage/render/TextureLevels.hpp"
@@ -90,20 +91,22 @@ void Texture::planFromLately() {
     latelyFrames_ = static_cast<int>(latelyFrames_ * policy.holdGrownGrowth);
 }
 
-// The driver samples the largest level until a part is drawn at half its size along either side; so, while a
-// shrunk picture is drawn no larger than it is, it looks as the whole picture did.
+// The driver samples the largest level until a part is drawn at nearly half its size along either side, as
+// `levels::Bias` says; so, while a shrunk picture is drawn no larger than it is, it looks as the whole
+// picture did.
 bool Texture::fitDrawing(float shrink) {
     if (filter_ != Filter::Mipmapped) {
         return false;
     }
-    constexpr float Halved = 1.9f; // With some room for rounding: more mipmaps than needed change nothing.
-    constexpr float Whole = 0.98f;
+    // A little past where the driver would first sample the level below the largest: the largest alone
+    // looks all but the same there, and the mipmaps' decoding and their third more memory wait.
+    constexpr float MipmapsPast = -0.025f;
     // A popup's entrance or a result's bounce draws a picture larger for a moment, and a player's cards are
     // lifted for a choice: it is held whole for a while after, as the policy says.
     const ResidencyPolicy& policy = policyOf();
     const bool shrunk = handle_ && !stale_ ? shrunk_ : texels() != extent_;
     bool changed = false;
-    if (shrunk && shrink < Whole) {
+    if (shrunk && shrink < policy.grownBelowShare) {
         shrinksForScreen_ = false;
         patience_ = grew_ ? static_cast<int>(patience_ * policy.holdGrownGrowth)
                           : policy.frames(policy.holdGrownSeconds);
@@ -115,14 +118,14 @@ bool Texture::fitDrawing(float shrink) {
         const float screenShrink =
             fit.halvings > 0 ? static_cast<float>(1 << fit.halvings)
                              : static_cast<float>(extent_.width) / static_cast<float>(fit.texels.width);
-        if (screenShrink <= 1 || shrink / screenShrink < Whole) {
+        if (screenShrink <= 1 || shrink / screenShrink < policy.grownBelowShare) {
             grewAt_ = frames_;
         } else if (frames_ - grewAt_ > patience_) {
             shrinksForScreen_ = true;
             changed = true;
         }
     }
-    if (!wantsMipmaps_ && shrink > Halved) {
+    if (!wantsMipmaps_ && levels::sampled(shrink, MipmapsPast) > 0) {
         wantsMipmaps_ = true;
         changed = true;
     }
