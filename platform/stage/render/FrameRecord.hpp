@@ -104,7 +104,7 @@ float pixelsCovered(std::span<const FrameVertex> corners, Vec2 pixelsPerUnit);
 /// Whether the driver samples the largest level alone where a pixel spans `texelsPerPixel` texels, as
 /// `mostTexelsPerPixel` measures them, with room for how the driver rounds.
 inline bool samplesTheLargestLevel(float texelsPerPixel) {
-    constexpr float Room = 0.05f;
+    constexpr float Room = 0.052f; // Below 1.8 texels.
     return levels::sampled(texelsPerPixel, Room) == 0;
 }
 

@@ -100,7 +100,7 @@ bool Texture::fitDrawing(float shrink) {
     }
     // A little past where the driver would first sample the level below the largest: the largest alone
     // looks all but the same there, and the mipmaps' decoding and their third more memory wait.
-    constexpr float MipmapsPast = -0.025f;
+    constexpr float MipmapsPast = -0.026f; // Past 1.9 texels.
     // A popup's entrance or a result's bounce draws a picture larger for a moment, and a player's cards are
     // lifted for a choice: it is held whole for a while after, as the policy says.
     const ResidencyPolicy& policy = policyOf();
