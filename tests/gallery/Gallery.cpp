@@ -10,10 +10,8 @@
 #include "tests/support/game/AdScript.hpp"
 #include "tests/support/game/TablePlayer.hpp"
 
-#include <chrono>
 #include <iostream>
 #include <set>
-#include <thread>
 
 namespace {
 
@@ -56,14 +54,19 @@ public:
 private:
     void shoot(const std::string& name, float afterSeconds = 0.8f) {
         advance(afterSeconds);
+        // Each frame as though the workers were done at once: what the frames keep, and at what size, follows
+        // the frames drawn, so the pictures would otherwise differ with how soon the workers finish.
+        const auto draw = [this] {
+            stage::TextureCache::current().pool().awaitIdle();
+            engine().draw();
+        };
         // Labels take a few drawn frames to settle on their sharpest form.
         for (int frame = 0; frame < 5; ++frame) {
-            engine().draw();
+            draw();
         }
         // And pictures drawn sharper than before, as they are decoded again.
         while (stage::TextureCache::current().isSharpening()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            engine().draw();
+            draw();
         }
         // Whole, as a first frame is: how many frames the sharpening took decides which layers are kept, and
         // a frame drawn in parts over them may round a pixel or two apart by 1.

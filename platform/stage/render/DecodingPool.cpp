@@ -30,6 +30,11 @@ void DecodingPool::post(std::function<void()> job, Wait wait) {
     waiting_.notify_one();
 }
 
+void DecodingPool::awaitIdle() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return running_ == 0 && jobs_.empty(); });
+}
+
 void DecodingPool::work() {
     std::unique_lock lock(mutex_);
     while (true) {
@@ -42,9 +47,13 @@ void DecodingPool::work() {
         std::function<void()> job = std::move(jobs_.front());
         jobs_.pop_front();
         urgent_ -= urgent_ > 0 ? 1 : 0;
+        ++running_;
         lock.unlock();
         job();
         lock.lock();
+        if (--running_ == 0 && jobs_.empty()) {
+            done_.notify_all();
+        }
     }
     lock.unlock();
     SDL_TLSCleanup(); // The library's error text would outlive a thread that it did not start.

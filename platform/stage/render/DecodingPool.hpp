@@ -38,6 +38,10 @@ public:
 
     int workers() const { return workers_; }
 
+    /// Returns once every job asked for so far is done: for a caller whose outcome must not depend on how
+    /// soon the workers finish, as the gallery's pictures.
+    void awaitIdle();
+
 private:
     void post(std::function<void()> job, Wait wait);
     void work();
@@ -48,6 +52,8 @@ private:
     std::deque<std::function<void()>> jobs_;
     std::size_t urgent_ = 0; ///< Of the jobs, those at the front that the engine's thread waits for.
     std::size_t idle_ = 0;
+    std::size_t running_ = 0;
+    std::condition_variable done_;
     bool stopping_ = false;
     std::vector<std::jthread> threads_;
 };

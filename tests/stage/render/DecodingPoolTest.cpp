@@ -68,5 +68,24 @@ TEST(DecodingPool, RunsWhatTheFrameWaitsForBeforeWhatIsDecodedAhead) {
     EXPECT_THAT(order, testing::ElementsAre("now 1", "now 2", "ahead 1", "ahead 2"));
 }
 
+// Awaited, it returns only once the job that runs and those that wait behind it are done; a pool that was
+// never asked for anything has nothing to await.
+TEST(DecodingPool, AwaitingItsWorkersReturnsOnceEveryJobAskedForIsDone) {
+    DecodingPool unused(1);
+    unused.awaitIdle();
+
+    DecodingPool pool(1);
+    std::promise<void> open;
+    std::future<void> first = pool.submit([gate = open.get_future().share()] { gate.wait(); });
+    std::future<void> second = pool.submit([] {});
+    std::jthread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        open.set_value();
+    });
+    pool.awaitIdle();
+    EXPECT_EQ(first.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_EQ(second.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+}
+
 } // namespace
 } // namespace stage
