@@ -13,14 +13,16 @@ namespace stage::levels {
 /// is hardly ever magnified from a smaller level.
 inline constexpr float Bias = -0.4f;
 
+/// The least and most texels a pixel is reckoned to span: of a part drawn at no size at all, or at any size.
+inline constexpr float LeastShrink = 1.0f / (1 << 20);
+inline constexpr float MostShrink = 1 << 20;
+
 /// The level that the driver samples where a pixel spans `texelsPerPixel` texels, reckoned `room` levels
 /// deeper, or shallower where `room` is below 0, for how its measure of a pixel may differ from the caller's.
 inline int sampled(float texelsPerPixel, float room) {
-    constexpr float Least = 1.0f / (1 << 20); // Of a part drawn at no size at all, or at any size.
-    constexpr float Most = 1 << 20;
     const float offset = 0.5f + Bias + room;
-    return std::max(
-        0, static_cast<int>(std::floor(std::log2(std::clamp(texelsPerPixel, Least, Most)) + offset)));
+    return std::max(0, static_cast<int>(std::floor(
+                           std::log2(std::clamp(texelsPerPixel, LeastShrink, MostShrink)) + offset)));
 }
 
 } // namespace stage::levels

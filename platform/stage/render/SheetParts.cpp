@@ -12,8 +12,8 @@
 namespace stage {
 namespace {
 
-constexpr float Least = 1.0f / (1 << 20); // Of a part drawn at no size at all, or at any size.
-constexpr float Most = 1 << 20;
+constexpr float Least = levels::LeastShrink;
+constexpr float Most = levels::MostShrink;
 
 /// The mipmap level that the driver samples for a part drawn at `shrink` of its texels, and a little more:
 /// it measures the shrink a pixel at a time, and across the screen's axes rather than the part's.
