@@ -68,8 +68,8 @@ private:
         while (stage::TextureCache::current().isSharpening()) {
             draw();
         }
-        // Whole, as a first frame is: how many frames the sharpening took decides which layers are kept, and
-        // a frame drawn in parts over them may round a pixel or two apart by 1.
+        // Whole, as a first frame is, so that the shot does not follow which layers the frames before it
+        // kept: a frame drawn in parts over them may round a pixel or two apart by 1.
         stage::Renderer::current().redrawWhole();
         const auto file = folder_ / stage::format("%02d-%s.png", ++count_, name.c_str());
         if (!screenshot().savePng(file)) {
